@@ -1,0 +1,82 @@
+// The dimension fields: digits only, the centre depth kept up to date, the sleeve re-checked.
+#include "dialog/brenvik.h"
+#include "text/number.h"
+
+namespace brenvik::dialog {
+
+using text::Val;
+
+bool Brenvik::Num_Check(ui::TextBox& field) {
+    const std::u16string text = field.Text();
+    for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        bool acceptable = c == u'-' ? i == 0 : (c >= u'0' && c <= u'9');
+        if (acceptable) continue;
+        // Removing the character re-enters this field's change handling, which filters the
+        // rest: one beep for each offending character, innermost first.
+        field.SetText(text.substr(0, i) + text.substr(i + 1));
+        platform_.Beep();
+        field.SetSelStart(static_cast<int>(field.Text().size()));
+        field.SetFocus();
+        return true;
+    }
+    return false;
+}
+
+void Brenvik::RecomputeCentreDepth() { Text1.SetText(text::NumberText(Val(Text3.Text()) - Val(Text2.Text()))); }
+
+void Brenvik::Text2_Change() {
+    Num_Check(Text2);
+    if (Val(Text2.Text()) > 0) RecomputeCentreDepth();
+    Sleeve_Check();
+}
+
+void Brenvik::Text3_Change() {
+    Num_Check(Text3);
+    if (Val(Text3.Text()) > 0) RecomputeCentreDepth();
+    Sleeve_Check();
+}
+
+void Brenvik::Text4_Change() {
+    Num_Check(Text4);
+    if (Val(Text4.Text()) > 0) RecomputeCentreDepth();
+    Sleeve_Check();
+}
+
+void Brenvik::Text5_Change() {
+    Num_Check(Text5);
+    Sleeve_Check();
+}
+
+// The beam width is guarded by the beam depth: a width edit repairs a centre depth that an
+// earlier failed guard left stale.
+void Brenvik::Text6_Change() {
+    Num_Check(Text6);
+    if (Val(Text4.Text()) > 0) RecomputeCentreDepth();
+    Sleeve_Check();
+}
+
+void Brenvik::Text9_Change() {
+    Num_Check(Text9);
+    Sleeve_Check();
+}
+
+void Brenvik::Text7_Change() {
+    if (!Text7.Text().empty()) {
+        Combo4.SetToolTipText(u"");
+        Command1.SetEnabled(true);
+    } else {
+        Command1.SetEnabled(false);
+    }
+}
+
+void Brenvik::Text8_Change() {
+    if (!Text8.Text().empty()) {
+        Text7.SetText(u"");
+        Command1.SetEnabled(false);
+    } else {
+        Command1.SetEnabled(true);
+    }
+}
+
+}  // namespace brenvik::dialog

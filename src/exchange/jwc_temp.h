@@ -1,0 +1,52 @@
+// The host's interchange file jwc_temp.txt: what the host wrote before starting the dialog.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brenvik::exchange {
+
+// A line split at single blanks; element 0 is the line's key. Empty until its line was read.
+using FieldList = std::vector<std::u16string>;
+
+struct JwcTempData {
+    FieldList HsParts;   // element g + 1: scale of layer group g
+    FieldList HcwParts;  // element t: character width of text type t (0: free size)
+    FieldList HcdParts;  // element t: character spacing of text type t (0: free size)
+    FieldList Hp1Parts;  // the picked point
+    FieldList LgParts;   // element 0: "lg" and the layer group digit
+    std::u16string TextTypeNo;  // the current numbered text type, as written ("3", "10")
+    FieldList Cn0Parts;  // free-size text type: key, width, height, spacing, colour number
+    FieldList ChParts;   // the last selected text: "ch", x, y, dx, dy, '"' and the text
+    bool TextSelected = false;
+    bool FreeTextType = false;
+    std::u16string LgLine;
+    std::u16string LyLine;
+    int ChCount = 0;  // counts past 32,767 too: many selected texts stay many
+    std::u16string DrawingPath;
+    bool FilSeen = false;
+};
+
+// What reading the file does to the dialog besides filling the record.
+struct JwcTempEffects {
+    bool free_size_seen = false;        // a free-size line was read: the text type shows "0"
+    std::optional<bool> horizontal;     // the last selected text runs horizontally
+};
+
+enum class JwcTempError { None, Missing, NotHq };
+
+struct JwcTempResult {
+    JwcTempError error = JwcTempError::None;
+    JwcTempData data;
+    JwcTempEffects effects;
+};
+
+// Reads the lines, already converted from the code page; `next_line` gives nothing at the end.
+JwcTempResult ParseJwcTemp(const std::function<std::optional<std::u16string>()>& next_line);
+
+// Reads "jwc_temp.txt" of the working folder.
+JwcTempResult ReadJwcTempFile();
+
+}  // namespace brenvik::exchange

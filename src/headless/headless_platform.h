@@ -1,0 +1,29 @@
+// The platform of the script runner: message boxes and beeps go into the transcript.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/platform.h"
+
+namespace brenvik::headless {
+
+class HeadlessPlatform : public app::Platform {
+public:
+    // `emit` receives each transcript line; `archiver` is what the library probe returns.
+    HeadlessPlatform(std::function<void(const std::string&)> emit, int32_t archiver)
+        : emit_(std::move(emit)), archiver_(archiver) {}
+
+    void ShowDialog() override {}
+    void ShowMessage(std::u16string_view text, std::u16string_view title, app::Icon icon) override;
+    void Beep() override;
+    void DoEvents() override {}
+    int32_t ProbeArchiver() override { return archiver_; }
+
+private:
+    std::function<void(const std::string&)> emit_;
+    int32_t archiver_;
+};
+
+}  // namespace brenvik::headless

@@ -1,0 +1,122 @@
+// Playing user actions on the model through its user-input entry points.
+#include "headless/model_runner.h"
+
+#include "app/end_program.h"
+
+namespace brenvik::headless {
+namespace {
+
+using script::Action;
+using script::ActionKind;
+
+script::TextFieldState StateOf(const ui::TextBox& t) { return {t.Text(), t.ForeColor(), t.SelStart(), t.Locked()}; }
+
+script::ListState StateOf(const ui::ComboBox& c) {
+    script::ListState s;
+    s.text = c.Text();
+    s.list_index = c.ListIndex();
+    for (int i = 0; i < c.ListCount(); ++i) {
+        s.entries.push_back(c.List(i));
+        s.item_data.push_back(c.ItemData(i));
+    }
+    s.visible = c.Visible();
+    s.tooltip = c.ToolTipText();
+    return s;
+}
+
+ui::Control* Find(dialog::Brenvik& dialog, const std::string& name) {
+    for (ui::Control* c : dialog.Form().Controls())
+        if (c->Name() == name) return c;
+    return nullptr;
+}
+
+void Perform(dialog::Brenvik& dialog, const Action& action) {
+    ui::Control* control = Find(dialog, action.control);
+    auto* field = dynamic_cast<ui::TextBox*>(control);
+    auto* list = dynamic_cast<ui::ComboBox*>(control);
+    switch (action.kind) {
+        case ActionKind::Pick:
+            if (list && list->Visible()) {
+                list->SetFocus();
+                list->UserPick(action.index);
+            }
+            break;
+        case ActionKind::Type:
+        case ActionKind::Paste:
+        case ActionKind::Clear:
+            if (field) {
+                field->SetFocus();
+                if (action.kind == ActionKind::Type)
+                    for (char16_t ch : action.text) field->UserType(ch);
+                else if (action.kind == ActionKind::Paste)
+                    field->UserPaste(action.text);
+                else
+                    field->UserClear();
+            } else if (list && list->Visible()) {
+                list->SetFocus();
+                if (action.kind == ActionKind::Type)
+                    for (char16_t ch : action.text) list->UserType(ch);
+                else if (action.kind == ActionKind::Paste)
+                    list->UserPaste(action.text);
+                else
+                    list->UserClear();
+            }
+            break;
+        case ActionKind::Key: {
+            if (!control->CanFocus()) break;
+            control->SetFocus();
+            script::KeyStroke key = script::KeyOf(action.key);
+            if (key.key_code == ui::kKeyTab)
+                dialog.Form().FocusNext();
+            else if (list)
+                list->UserKey(key.key_code, key.shift);
+            break;
+        }
+        case ActionKind::Click:
+            if (auto* button = dynamic_cast<ui::CommandButton*>(control)) button->UserClick();
+            if (auto* option = dynamic_cast<ui::OptionButton*>(control)) option->UserClick();
+            break;
+        case ActionKind::Close:
+            dialog.Form_Unload();
+            app::EndProgram();
+        case ActionKind::Dump:
+            break;
+    }
+}
+
+}  // namespace
+
+script::DialogState CaptureState(dialog::Brenvik& dialog) {
+    script::DialogState state;
+    for (std::string_view name : script::kDumpOrder) {
+        ui::Control* c = Find(dialog, std::string(name));
+        if (auto* t = dynamic_cast<ui::TextBox*>(c))
+            state.controls.emplace_back(name, StateOf(*t));
+        else if (auto* l = dynamic_cast<ui::ComboBox*>(c))
+            state.controls.emplace_back(name, StateOf(*l));
+        else if (auto* o = dynamic_cast<ui::OptionButton*>(c))
+            state.controls.emplace_back(name, script::OptionState{o->Value()});
+        else if (auto* b = dynamic_cast<ui::CommandButton*>(c))
+            state.controls.emplace_back(name, script::ButtonState{b->Enabled()});
+    }
+    ui::Control* focus = dialog.Form().Focus();
+    state.focus = focus ? focus->Name() : "";
+    return state;
+}
+
+void RunModel(dialog::Brenvik& dialog, const std::vector<Action>& actions,
+              const std::function<void(const std::string&)>& emit) {
+    try {
+        dialog.Form_Load();
+        for (const Action& action : actions) {
+            if (action.kind == ActionKind::Dump)
+                emit(script::DumpEvent(CaptureState(dialog)));
+            else
+                Perform(dialog, action);
+        }
+    } catch (const app::ProgramEnded&) {
+        emit(script::EndEvent());
+    }
+}
+
+}  // namespace brenvik::headless

@@ -1,0 +1,151 @@
+// Parsing scripts of user actions.
+#include "script/script.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "text/codepage.h"
+
+namespace brenvik::script {
+namespace {
+
+constexpr std::string_view kTextFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
+                                            "Text6", "Text7", "Text8", "Text9"};
+constexpr std::string_view kLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
+constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command3", "Option7", "Option8"};
+constexpr std::string_view kKeys[] = {"Enter", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab"};
+
+template <size_t N>
+bool In(const std::string_view (&names)[N], std::string_view name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+bool IsControl(std::string_view name) { return In(kTextFields, name) || In(kLists, name) || In(kButtons, name); }
+
+// Reads a JSON string literal at the start of `s`; returns the rest after it.
+bool ReadJsonString(std::string_view s, std::u16string& out, std::string_view& rest) {
+    if (s.empty() || s[0] != '"') return false;
+    std::string utf8;
+    size_t i = 1;
+    auto hex4 = [&](size_t at, unsigned& v) {
+        if (at + 4 > s.size()) return false;
+        auto [p, ec] = std::from_chars(s.data() + at, s.data() + at + 4, v, 16);
+        return ec == std::errc() && p == s.data() + at + 4;
+    };
+    out.clear();
+    while (i < s.size() && s[i] != '"') {
+        char c = s[i];
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c != '\\') {
+            size_t j = i;
+            while (j < s.size() && s[j] != '"' && s[j] != '\\') ++j;
+            out += text::FromUtf8(s.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        if (++i >= s.size()) return false;
+        switch (s[i]) {
+            case '"': out.push_back(u'"'); break;
+            case '\\': out.push_back(u'\\'); break;
+            case '/': out.push_back(u'/'); break;
+            case 'b': out.push_back(u'\b'); break;
+            case 'f': out.push_back(u'\f'); break;
+            case 'n': out.push_back(u'\n'); break;
+            case 'r': out.push_back(u'\r'); break;
+            case 't': out.push_back(u'\t'); break;
+            case 'u': {
+                unsigned v = 0;
+                if (!hex4(i + 1, v)) return false;
+                out.push_back(static_cast<char16_t>(v));
+                i += 4;
+                break;
+            }
+            default: return false;
+        }
+        ++i;
+    }
+    if (i >= s.size()) return false;
+    rest = s.substr(i + 1);
+    return true;
+}
+
+std::string_view Word(std::string_view& s) {
+    size_t start = s.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        s = {};
+        return {};
+    }
+    size_t end = s.find_first_of(" \t", start);
+    std::string_view word = s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    s = end == std::string_view::npos ? std::string_view() : s.substr(end);
+    return word;
+}
+
+std::string_view TrimLeft(std::string_view s) {
+    size_t start = s.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view() : s.substr(start);
+}
+
+}  // namespace
+
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source) {
+    std::vector<Action> actions;
+    int number = 0;
+    for (size_t pos = 0; pos <= source.size();) {
+        size_t eol = source.find('\n', pos);
+        std::string_view line = source.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+        pos = eol == std::string_view::npos ? source.size() + 1 : eol + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view rest = line;
+        std::string_view verb = Word(rest);
+        if (verb.empty() || verb[0] == '#') continue;
+        auto error = [&](std::string message) { return ScriptError{number, std::move(message)}; };
+        Action action{};
+        action.line = number;
+        if (verb == "dump" || verb == "close") {
+            action.kind = verb == "dump" ? ActionKind::Dump : ActionKind::Close;
+        } else {
+            std::string_view control = Word(rest);
+            if (!IsControl(control)) return error("unknown control: " + std::string(control));
+            action.control = control;
+            if (verb == "pick") {
+                action.kind = ActionKind::Pick;
+                if (!In(kLists, control)) return error("pick needs a list");
+                std::string_view n = Word(rest);
+                auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), action.index);
+                if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return error("pick needs an index");
+            } else if (verb == "type" || verb == "paste") {
+                action.kind = verb == "type" ? ActionKind::Type : ActionKind::Paste;
+                if (In(kButtons, control)) return error(std::string(verb) + " needs a field or a list");
+                if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
+            } else if (verb == "clear") {
+                action.kind = ActionKind::Clear;
+                if (In(kButtons, control)) return error("clear needs a field or a list");
+            } else if (verb == "key") {
+                action.kind = ActionKind::Key;
+                std::string_view key = Word(rest);
+                if (!In(kKeys, key)) return error("unknown key: " + std::string(key));
+                action.key = key;
+            } else if (verb == "click") {
+                action.kind = ActionKind::Click;
+                if (!In(kButtons, control)) return error("click needs a button");
+            } else {
+                return error("unknown action: " + std::string(verb));
+            }
+        }
+        if (!TrimLeft(rest).empty()) return error("unexpected text after the action");
+        actions.push_back(std::move(action));
+    }
+    return actions;
+}
+
+KeyStroke KeyOf(const std::string& key) {
+    if (key == "Enter") return {13, 0};
+    if (key == "Delete") return {46, 0};
+    if (key == "Shift+Delete") return {46, 1};
+    if (key == "Ctrl+Shift+Delete") return {46, 3};
+    return {9, 0};
+}
+
+}  // namespace brenvik::script

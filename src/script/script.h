@@ -1,0 +1,38 @@
+// The script format shared by both front ends' runners: user actions, one per line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace brenvik::script {
+
+enum class ActionKind { Pick, Type, Paste, Clear, Key, Click, Close, Dump };
+
+struct Action {
+    ActionKind kind;
+    std::string control;  // empty for close and dump
+    int index = 0;        // pick
+    std::u16string text;  // type, paste
+    std::string key;      // key: Enter, Delete, Shift+Delete, Ctrl+Shift+Delete, Tab
+    int line = 0;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// Parses the whole script (UTF-8; blank lines and lines starting with "#" are skipped). Control
+// names are checked against the controls that each action can reach.
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source);
+
+// The key code and shift state of a key name of the script.
+struct KeyStroke {
+    int key_code;
+    int shift;
+};
+KeyStroke KeyOf(const std::string& key);
+
+}  // namespace brenvik::script

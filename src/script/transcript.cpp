@@ -1,0 +1,82 @@
+// Formatting transcript lines; both runners print exactly these texts.
+#include "script/transcript.h"
+
+#include <cstdio>
+
+#include "text/codepage.h"
+
+namespace brenvik::script {
+namespace {
+
+const char* IconName(app::Icon icon) {
+    switch (icon) {
+        case app::Icon::Error: return "error";
+        case app::Icon::Warning: return "warning";
+        case app::Icon::None: return "none";
+    }
+    return "none";
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+struct StateWriter {
+    std::string& out;
+    void operator()(const TextFieldState& s) const {
+        out += "{\"Text\":" + JsonString(s.text) + ",\"ForeColor\":" + std::to_string(s.fore_color) +
+               ",\"SelStart\":" + std::to_string(s.sel_start) + ",\"Locked\":" + Bool(s.locked) + "}";
+    }
+    void operator()(const ListState& s) const {
+        out += "{\"Text\":" + JsonString(s.text) + ",\"ListIndex\":" + std::to_string(s.list_index) +
+               ",\"ListCount\":" + std::to_string(s.entries.size()) + ",\"List\":[";
+        for (size_t i = 0; i < s.entries.size(); ++i) out += (i ? "," : "") + JsonString(s.entries[i]);
+        out += "],\"ItemData\":[";
+        for (size_t i = 0; i < s.item_data.size(); ++i) out += (i ? "," : "") + std::to_string(s.item_data[i]);
+        out += std::string("],\"Visible\":") + Bool(s.visible) + ",\"ToolTipText\":" + JsonString(s.tooltip) + "}";
+    }
+    void operator()(const OptionState& s) const { out += std::string("{\"Value\":") + Bool(s.value) + "}"; }
+    void operator()(const ButtonState& s) const { out += std::string("{\"Enabled\":") + Bool(s.enabled) + "}"; }
+};
+
+}  // namespace
+
+std::string JsonString(std::u16string_view text) {
+    std::string utf8 = text::ToUtf8(text);
+    std::string out = "\"";
+    for (char c : utf8) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (u < 0x20 || u == 0x7F) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+            out += buffer;
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string MessageEvent(app::Icon icon, std::u16string_view title, std::u16string_view text) {
+    return std::string("{\"event\":\"message\",\"icon\":\"") + IconName(icon) + "\",\"title\":" + JsonString(title) +
+           ",\"text\":" + JsonString(text) + "}";
+}
+
+std::string BeepEvent() { return "{\"event\":\"beep\"}"; }
+
+std::string EndEvent() { return "{\"event\":\"end\"}"; }
+
+std::string DumpEvent(const DialogState& state) {
+    std::string out = "{\"event\":\"dump\",\"state\":{";
+    for (const auto& [name, control] : state.controls) {
+        out += "\"" + name + "\":";
+        std::visit(StateWriter{out}, control);
+        out += ",";
+    }
+    out += "\"focus\":\"" + state.focus + "\"}}";
+    return out;
+}
+
+}  // namespace brenvik::script

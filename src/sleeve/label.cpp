@@ -1,0 +1,29 @@
+// Clearance table and label composition.
+#include "sleeve/label.h"
+
+#include "text/number.h"
+
+namespace brenvik::sleeve {
+
+int Clearance(double h) {
+    if (h >= 900) return 250;
+    if (h >= 700) return 200;
+    if (h >= 500) return 175;
+    return 0;
+}
+
+std::u16string ComposeLabel(std::u16string_view diameter, double pipe_length, std::u16string_view pipe_type,
+                            std::u16string_view centre_height, std::u16string_view centre_depth) {
+    std::u16string label(diameter);
+    label += u"x";
+    label += text::NumberText(pipe_length);
+    label += pipe_type;
+    label += u"FL+";
+    label += centre_height;
+    label += u"芯(-";
+    label += centre_depth;
+    label += u")";
+    return label;
+}
+
+}  // namespace brenvik::sleeve

@@ -1,0 +1,17 @@
+// Splitting a text into fields at a separator, as the host's lines and the label are split.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brenvik::text {
+
+// Every single separator ends a field: two adjacent ones give an empty field, a leading one an
+// empty first field. An empty text gives no fields.
+std::vector<std::u16string> Split(std::u16string_view text, char16_t separator);
+
+// The text without leading and trailing blanks (U+0020 only).
+std::u16string_view TrimBlanks(std::u16string_view text);
+
+}  // namespace brenvik::text

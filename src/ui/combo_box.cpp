@@ -1,0 +1,153 @@
+// List behaviour: Click on every pick, edits that clear the pick, keys raised before their effect.
+#include "ui/combo_box.h"
+
+#include <limits>
+
+namespace brenvik::ui {
+
+namespace {
+// List positions are 16-bit: a list never grows past the last position that can be named.
+constexpr int kMaxEntries = std::numeric_limits<int16_t>::max();
+}  // namespace
+
+ComboBox::ComboBox(Form& form, std::string name, int tab_index, ListKind kind)
+    : Control(form, std::move(name), tab_index), kind_(kind) {}
+
+std::u16string ComboBox::Text() const {
+    if (kind_ == ListKind::Editable) return edit_text_;
+    return Valid(list_index_) ? entries_[list_index_].text : std::u16string();
+}
+
+void ComboBox::SetText(std::u16string_view text) {
+    if (kind_ != ListKind::Editable) return;
+    edit_text_ = text;
+    Notify(Property::Text);
+}
+
+void ComboBox::SetListIndex(int i) {
+    if (i < 0) {
+        if (list_index_ == -1) return;
+        list_index_ = -1;
+        Notify(Property::ListIndex);
+        return;
+    }
+    if (!Valid(i)) return;
+    list_index_ = i;
+    edit_text_ = entries_[i].text;
+    Notify(Property::ListIndex);
+    if (on_click) on_click();
+}
+
+std::u16string ComboBox::List(int i) const { return Valid(i) ? entries_[i].text : std::u16string(); }
+
+bool ComboBox::SetList(int i, std::u16string_view text) {
+    if (i == ListCount() && i < kMaxEntries) {
+        entries_.push_back({std::u16string(text), 0});
+    } else if (Valid(i)) {
+        entries_[i].text = text;
+    } else {
+        return false;
+    }
+    Notify(Property::Entries);
+    return true;
+}
+
+int32_t ComboBox::ItemData(int i) const { return Valid(i) ? entries_[i].data : 0; }
+
+bool ComboBox::SetItemData(int i, int32_t data) {
+    if (i == ListCount() && i < kMaxEntries) {
+        entries_.push_back({std::u16string(), data});
+        Notify(Property::Entries);
+        return true;
+    }
+    if (!Valid(i)) return false;
+    entries_[i].data = data;
+    Notify(Property::ItemData);
+    return true;
+}
+
+void ComboBox::AddItem(std::u16string_view text, int i) {
+    if (ListCount() >= kMaxEntries) return;
+    if (i < 0 || i > ListCount()) i = ListCount();
+    entries_.insert(entries_.begin() + i, Entry{std::u16string(text), 0});
+    // The picked entry keeps its pick as it moves down.
+    if (list_index_ >= i) ++list_index_;
+    Notify(Property::Entries);
+}
+
+void ComboBox::RemoveItem(int i) {
+    if (!Valid(i)) return;
+    entries_.erase(entries_.begin() + i);
+    // Removing the picked entry leaves no pick; the edit field keeps its text.
+    if (list_index_ == i)
+        list_index_ = -1;
+    else if (list_index_ > i)
+        --list_index_;
+    Notify(Property::Entries);
+}
+
+void ComboBox::SetToolTipText(std::u16string_view text) {
+    if (text == tooltip_) return;
+    tooltip_ = text;
+    Notify(Property::ToolTipText);
+}
+
+void ComboBox::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    Notify(Property::Visible);
+}
+
+void ComboBox::UserPick(int i) {
+    if (!visible_ || !Valid(i)) return;
+    SetListIndex(i);
+}
+
+namespace {
+// The key code of the key that types the character, as the keyboard reports it.
+int KeyCodeOf(char16_t ch) {
+    if (ch >= u'a' && ch <= u'z') return ch - u'a' + u'A';
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u' ') return ch;
+    if (ch == u'.') return 190;
+    return 0;
+}
+}  // namespace
+
+void ComboBox::UserType(char16_t ch) {
+    if (!visible_ || kind_ != ListKind::Editable) return;
+    int key = KeyCodeOf(ch);
+    int shift = 0;
+    if (on_key_down) on_key_down(key, shift);
+    int code = ch;
+    if (on_key_press) on_key_press(code);
+    UserEdit(edit_text_ + ch);
+}
+
+void ComboBox::UserPaste(std::u16string_view text) {
+    if (!visible_ || kind_ != ListKind::Editable) return;
+    UserEdit(edit_text_ + std::u16string(text));
+}
+
+void ComboBox::UserClear() {
+    if (!visible_ || kind_ != ListKind::Editable) return;
+    UserEdit(u"");
+}
+
+void ComboBox::UserKey(int key_code, int shift) {
+    if (!visible_) return;
+    if (on_key_down) on_key_down(key_code, shift);
+    // Enter yields the character 13; Delete, Tab and the like yield none that reaches here.
+    if (key_code == kKeyEnter) {
+        int code = 13;
+        if (on_key_press) on_key_press(code);
+    }
+}
+
+void ComboBox::UserEdit(std::u16string text) {
+    if (kind_ != ListKind::Editable) return;
+    edit_text_ = std::move(text);
+    // A typed text is no pick, even when it equals an entry.
+    list_index_ = -1;
+}
+
+}  // namespace brenvik::ui

@@ -1,0 +1,89 @@
+// A drop-down list of the dialog model: editable (with an edit field) or pick-only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace brenvik::ui {
+
+enum class ListKind { Editable, PickOnly };
+
+// Shift states of a key, added together.
+enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
+// Key codes of the keys the dialog handles.
+enum KeyCode : int { kKeyEnter = 13, kKeyTab = 9, kKeyDelete = 46 };
+
+class ComboBox : public Control {
+public:
+    ComboBox(Form& form, std::string name, int tab_index, ListKind kind);
+
+    ListKind Kind() const { return kind_; }
+    // The edit field's text (editable), or the picked entry's text (pick-only; empty with no pick).
+    std::u16string Text() const;
+    // Puts a text into the edit field of an editable list; the pick is kept.
+    void SetText(std::u16string_view text);
+
+    int ListIndex() const { return list_index_; }
+    // Picks entry i (its text then stands in the edit field) and raises Click, also when the
+    // entry was picked already. -1 clears the pick and raises nothing.
+    void SetListIndex(int i);
+
+    int ListCount() const { return static_cast<int>(entries_.size()); }
+    std::u16string List(int i) const;
+    // Gives entry i a new text; at the position right after the last entry it appends one.
+    // False when the position is outside that range.
+    bool SetList(int i, std::u16string_view text);
+    int32_t ItemData(int i) const;
+    // Sets entry i's integer; at the position right after the last entry it appends an empty
+    // entry carrying it. False when the position is outside that range.
+    bool SetItemData(int i, int32_t data);
+    // Inserts an entry at position i (appends when i is -1); the entries from i on move down.
+    void AddItem(std::u16string_view text, int i = -1);
+    void RemoveItem(int i);
+    // Repaints at once.
+    void Refresh() const { Notify(Property::Refresh); }
+
+    const std::u16string& ToolTipText() const { return tooltip_; }
+    void SetToolTipText(std::u16string_view text);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool CanFocus() const override { return visible_; }
+
+    // User input. A pick with the mouse or the arrow keys.
+    void UserPick(int i);
+    // Typing into the edit field: each character is a key, raising KeyDown and KeyPress before
+    // it goes into the field at its end; the pick is cleared and no Click is raised.
+    void UserType(char16_t ch);
+    void UserPaste(std::u16string_view text);
+    void UserClear();
+    // A key that yields no character or only a control character (Enter, Delete, Tab):
+    // raises KeyDown, then KeyPress when the key yields a character.
+    void UserKey(int key_code, int shift);
+    // The common path of an edit made in the window: the view reports the new edit text.
+    void UserEdit(std::u16string text);
+
+    std::function<void()> on_click;
+    std::function<void(int& key_code, int& shift)> on_key_down;
+    std::function<void(int& char_code)> on_key_press;
+
+private:
+    struct Entry {
+        std::u16string text;
+        int32_t data = 0;
+    };
+    bool Valid(int i) const { return i >= 0 && i < ListCount(); }
+
+    ListKind kind_;
+    std::vector<Entry> entries_;
+    std::u16string edit_text_;
+    int list_index_ = -1;
+    std::u16string tooltip_;
+    bool visible_ = true;
+};
+
+}  // namespace brenvik::ui

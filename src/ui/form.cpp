@@ -1,0 +1,38 @@
+// Focus bookkeeping of the dialog model.
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "ui/control.h"
+
+namespace brenvik::ui {
+
+Control::Control(Form& form, std::string name, int tab_index)
+    : form_(form), name_(std::move(name)), tab_index_(tab_index) {
+    form.Add(*this);
+}
+
+void Control::SetFocus() { form_.SetFocus(*this); }
+
+bool Control::HasFocus() const { return form_.Focus() == this; }
+
+void Form::SetFocus(Control& control) {
+    if (focus_ == &control) return;
+    focus_ = &control;
+    if (focus_observer) focus_observer(control);
+}
+
+void Form::FocusNext() {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->TabIndex() >= 0 && c->CanFocus() && (!tab_stop || tab_stop(*c))) order.push_back(c);
+    if (order.empty()) return;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    // The focused control itself may have just been disabled: go by its place in the order.
+    int current = focus_ ? focus_->TabIndex() : -1;
+    auto next = std::find_if(order.begin(), order.end(), [&](const Control* c) { return c->TabIndex() > current; });
+    SetFocus(next == order.end() ? *order.front() : **next);
+}
+
+}  // namespace brenvik::ui
