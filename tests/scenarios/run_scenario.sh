@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs one scenario: copies its working folder, plays its script, and compares the transcript
+# and the folder the run leaves with what is expected.
+#   run_scenario.sh RUNNER SCRIPT        RUNNER may be several words ("wine brenvik-script.exe")
+# Environment: SAMPLES_PATH replaces @SAMPLES@ in jwc_temp.txt (default: ../shared/jww-samples);
+# RUNNER_DIR_ARG converts the working folder for the runner (default: as it is).
+set -euo pipefail
+
+runner=$1
+script=$2
+here=$(cd "$(dirname "$0")" && pwd)
+name=$(basename "$script" .script)
+base="$here/$name"
+samples=${SAMPLES_PATH:-$(cd "$here/../../../shared/jww-samples" 2>/dev/null && pwd || echo /missing-samples)}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/run" "$work/want"
+if [ -d "$base.dir" ]; then
+  cp -R "$base.dir/." "$work/run/"
+fi
+if [ -f "$work/run/jwc_temp.txt" ]; then
+  # The path goes into a code page 932 file: only its ASCII form is safe to substitute.
+  sed -i "s#@SAMPLES@#${samples//#/\\#}#g" "$work/run/jwc_temp.txt"
+fi
+cp -R "$work/run/." "$work/want/"
+if [ -d "$base.expect" ]; then
+  cp -R "$base.expect/." "$work/want/"
+fi
+
+args=()
+if [ -f "$base.args" ]; then
+  read -r -a args < "$base.args"
+fi
+dir_arg=$work/run
+if [ -n "${RUNNER_DIR_ARG:-}" ]; then
+  dir_arg=$($RUNNER_DIR_ARG "$work/run")
+fi
+
+status=0
+# shellcheck disable=SC2086
+$runner --dir "$dir_arg" "${args[@]}" "$script" > "$work/transcript.jsonl" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "runner exited with $status" >&2
+  exit 1
+fi
+
+failed=0
+if ! diff -u "$base.jsonl" "$work/transcript.jsonl"; then
+  echo "transcript differs" >&2
+  failed=1
+fi
+if ! diff -r "$work/want" "$work/run"; then
+  echo "working folder differs" >&2
+  failed=1
+fi
+exit $failed
