@@ -1,0 +1,147 @@
+// The dialog model's event rules: what raises Change and Click, and what the user can and cannot do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/buttons.h"
+#include "ui/combo_box.h"
+#include "ui/form.h"
+#include "ui/text_box.h"
+
+namespace brenvik::ui {
+namespace {
+
+TEST(TextBox, RaisesChangeBeforeTheAssignmentReturns) {
+    Form form;
+    TextBox field(form, "Text2", 2, {Align::Right, 4}, u"0");
+    std::vector<std::u16string> seen;
+    field.on_change = [&] { seen.push_back(field.Text()); };
+    field.SetText(u"12345");  // code is not bound by the length limit
+    field.SetText(u"12345");  // the same text again: no change
+    EXPECT_EQ(seen, (std::vector<std::u16string>{u"12345"}));
+    EXPECT_EQ(field.SelStart(), 0);
+}
+
+TEST(TextBox, TheLengthLimitAndTheLockBindTheUserOnly) {
+    Form form;
+    TextBox limited(form, "Text2", 2, {Align::Right, 4}, u"");
+    int changes = 0;
+    limited.on_change = [&] { ++changes; };
+    for (char16_t c : std::u16string(u"25001")) limited.UserType(c);
+    EXPECT_EQ(limited.Text(), u"2500");
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(limited.SelStart(), 4);
+    limited.UserClear();
+    limited.UserPaste(u"123456");
+    EXPECT_EQ(limited.Text(), u"1234");
+
+    TextBox locked(form, "Text8", 13, {Align::Center, 0, true}, u"error");
+    locked.UserType(u'x');
+    locked.UserClear();
+    EXPECT_EQ(locked.Text(), u"error");
+    locked.SetText(u"");
+    EXPECT_EQ(locked.Text(), u"");
+}
+
+TEST(ComboBox, EveryPickRaisesClickAndClearingRaisesNothing) {
+    Form form;
+    ComboBox list(form, "Combo4", 26, ListKind::PickOnly);
+    list.AddItem(u"a");
+    list.AddItem(u"b");
+    int clicks = 0;
+    list.on_click = [&] { ++clicks; };
+    list.SetListIndex(1);
+    list.SetListIndex(1);  // the entry picked already: Click all the same
+    EXPECT_EQ(clicks, 2);
+    list.SetListIndex(-1);
+    list.SetListIndex(5);  // no such entry
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.Text(), u"");
+    list.AddItem(u"x");
+    list.SetItemData(0, 7);
+    list.SetList(0, u"y");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ComboBox, EntriesMoveAroundThePick) {
+    Form form;
+    ComboBox list(form, "Combo2", 1, ListKind::Editable);
+    for (auto t : {u"(R)", u"(D)", u"(SP)"}) list.AddItem(t);
+    list.SetListIndex(1);
+    list.AddItem(u"(X)", 0);  // inserted above: the same entry stays picked
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(list.Text(), u"(D)");
+    list.RemoveItem(2);  // the picked entry goes: no pick, the edit field keeps its text
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.Text(), u"(D)");
+    EXPECT_EQ(list.ListCount(), 3);
+}
+
+TEST(ComboBox, SettingThePositionAfterTheLastEntryAppends) {
+    Form form;
+    ComboBox list(form, "Combo2", 1, ListKind::Editable);
+    list.AddItem(u"(R)");
+    EXPECT_TRUE(list.SetList(1, u"(X)"));
+    EXPECT_TRUE(list.SetItemData(2, 255));
+    EXPECT_FALSE(list.SetList(5, u"(Y)"));
+    EXPECT_FALSE(list.SetItemData(-1, 1));
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(1), u"(X)");
+    EXPECT_EQ(list.ItemData(2), 255);
+    EXPECT_EQ(list.List(9), u"");  // reading past the end gives nothing rather than failing
+}
+
+TEST(ComboBox, TypingRaisesKeyEventsFirstAndClearsThePick) {
+    Form form;
+    ComboBox list(form, "Combo2", 1, ListKind::Editable);
+    list.AddItem(u"(R)");
+    list.SetListIndex(0);
+    std::vector<std::string> events;
+    list.on_click = [&] { events.push_back("click"); };
+    list.on_key_down = [&](int& key, int& shift) {
+        std::u16string text = list.Text();
+        events.push_back("down " + std::to_string(key) + " " + std::to_string(shift) + " " +
+                         std::string(text.begin(), text.end()));
+    };
+    list.on_key_press = [&](int& ch) { events.push_back("press " + std::to_string(ch)); };
+    list.UserType(u'x');
+    EXPECT_EQ(list.Text(), u"(R)x");
+    EXPECT_EQ(list.ListIndex(), -1);  // a typed text is no pick
+    list.UserKey(kKeyEnter, 0);
+    list.UserKey(kKeyDelete, kShift);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 88 0 (R)", "press 120", "down 13 0 (R)x", "press 13",
+                                                "down 46 1 (R)x"}));
+}
+
+TEST(Form, TabPassesOverHiddenAndDisabledControls) {
+    Form form;
+    ComboBox first(form, "Combo1", 0, ListKind::PickOnly);
+    CommandButton button(form, "Command1", 4, false);
+    TextBox field(form, "Text4", 8, {}, u"");
+    ComboBox hidden(form, "Combo4", 26, ListKind::PickOnly);
+    hidden.SetVisible(false);
+    first.SetFocus();
+    form.FocusNext();
+    EXPECT_EQ(form.Focus(), &field);
+    form.FocusNext();
+    EXPECT_EQ(form.Focus(), &first);
+    button.SetEnabled(true);
+    form.FocusNext();
+    EXPECT_EQ(form.Focus(), &button);
+}
+
+TEST(OptionButton, SelectingOneClearsTheOtherOfItsFrame) {
+    Form form;
+    OptionGroup frame;
+    OptionButton horizontal(form, "Option7", 22, frame, true);
+    OptionButton vertical(form, "Option8", 21, frame, false);
+    vertical.SetValue(true);
+    EXPECT_FALSE(horizontal.Value());
+    vertical.SetValue(false);  // clearing touches only this button
+    EXPECT_FALSE(horizontal.Value());
+    EXPECT_FALSE(vertical.Value());
+}
+
+}  // namespace
+}  // namespace brenvik::ui
