@@ -1,0 +1,152 @@
+// Reading the host's interchange file: which lines count, and what each sets.
+#include "exchange/jwc_temp.h"
+
+#include <gtest/gtest.h>
+
+#include "support/dialog_fixture.h"
+
+namespace brenvik::exchange {
+namespace {
+
+JwcTempResult Parse(std::vector<std::u16string> lines) {
+    size_t i = 0;
+    return ParseJwcTemp([&]() -> std::optional<std::u16string> {
+        if (i == lines.size()) return std::nullopt;
+        return lines[i++];
+    });
+}
+
+TEST(JwcTemp, TheFirstLineMustBeExactlyHq) {
+    EXPECT_EQ(Parse({u"hq"}).error, JwcTempError::None);
+    for (auto first : {u"hq ", u"HQ", u"", u"hqx"}) EXPECT_EQ(Parse({first}).error, JwcTempError::NotHq);
+    EXPECT_EQ(Parse({}).error, JwcTempError::NotHq);  // an empty file has no first line
+}
+
+TEST(JwcTemp, AFileOfOnlyHqLeavesEverythingUnset) {
+    JwcTempData d = Parse({u"hq"}).data;
+    EXPECT_TRUE(d.HsParts.empty() && d.HcwParts.empty() && d.Hp1Parts.empty() && d.ChParts.empty());
+    EXPECT_FALSE(d.TextSelected || d.FreeTextType || d.FilSeen);
+}
+
+TEST(JwcTemp, ReadsTheHeaderLinesInAnyOrder) {
+    JwcTempResult r = Parse({u"hq", u"lg1", u"hp1  10 20", u"hs 100 50", u"hs100", u"ly2", u"file=C:\\図面\\a.jww",
+                             u"hcw 2 3", u"hcd 0 1", u"hch 9"});
+    const JwcTempData& d = r.data;
+    EXPECT_EQ(d.HsParts, (FieldList{u"hs", u"100", u"50"}));  // "hs100" has no blank: not the scale line
+    EXPECT_EQ(d.Hp1Parts, (FieldList{u"hp1", u"", u"10", u"20"}));
+    EXPECT_EQ(d.LgParts, (FieldList{u"lg1"}));
+    EXPECT_EQ(d.LgLine, u"lg1");
+    EXPECT_EQ(d.LyLine, u"ly2");
+    EXPECT_EQ(d.DrawingPath, u"C:\\図面\\a.jww");
+    EXPECT_TRUE(d.FilSeen);
+    EXPECT_EQ(d.HcwParts, (FieldList{u"hcw", u"2", u"3"}));
+}
+
+TEST(JwcTemp, AShortFileLineGivesAnEmptyPath) {
+    for (auto line : {u"file=", u"fil", u"file"}) {
+        JwcTempData d = Parse({u"hq", line}).data;
+        EXPECT_TRUE(d.FilSeen);
+        EXPECT_EQ(d.DrawingPath, u"");
+    }
+}
+
+TEST(JwcTemp, TextTypeLines) {
+    struct Case {
+        std::vector<std::u16string> lines;
+        std::u16string type_no;
+        bool free_size;
+        bool shows_zero;
+    } cases[] = {
+        {{u"cn10"}, u"10", false, false},
+        {{u"cn3", u"cn11"}, u"3", false, false},               // 11 is no text type
+        {{u"cn3", u"cn-1"}, u"3", false, false},
+        {{u"cn3", u"cn\"$<ＭＳ ゴシック>"}, u"3", false, false},  // the font line
+        {{u"cn3", u"cnab"}, u"3", false, false},               // no number
+        {{u"cn0 3.5 3.5 0.5 5"}, u"", true, true},
+        {{u"cn0 3.5 3.5 0.5 5", u"cn3"}, u"3", false, true},   // a later numbered type wins
+        {{u"cn0 3.5"}, u"", false, false},                      // too short to give a size
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> lines = {u"hq", u"hcw 2 2.5 3", u"hcd 0 0 0.5"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        JwcTempResult r = Parse(lines);
+        EXPECT_EQ(r.data.TextTypeNo, c.type_no);
+        EXPECT_EQ(r.data.FreeTextType, c.free_size);
+        EXPECT_EQ(r.effects.free_size_seen, c.shows_zero);
+    }
+}
+
+TEST(JwcTemp, TheFreeSizeGoesIntoElementZeroOfTheSizeLists) {
+    JwcTempData d = Parse({u"hq", u"hcw 2 2.5", u"hcd 0 0", u"cn0 3.5 4 0.7 5", u"cn3"}).data;
+    EXPECT_EQ(d.HcwParts[0], u"3.5");
+    EXPECT_EQ(d.HcdParts[0], u"0.7");
+    EXPECT_EQ(d.Cn0Parts, (FieldList{u"cn0", u"3.5", u"4", u"0.7", u"5"}));
+}
+
+TEST(JwcTemp, SelectedTexts) {
+    JwcTempResult one = Parse({u"hq", u"ch 10 20 100 0 \"φ100x245(R)FL+2500芯(-600)"});
+    EXPECT_TRUE(one.data.TextSelected);
+    EXPECT_EQ(one.data.ChCount, 1);
+    EXPECT_EQ(one.effects.horizontal, true);
+
+    // The second line is kept, a six-field line anywhere selects, the direction is the last one's.
+    JwcTempResult two = Parse({u"hq", u"ch 1 2 3 0 \"a", u"ch 5 6 0 100 \"b c"});
+    EXPECT_TRUE(two.data.TextSelected);
+    EXPECT_EQ(two.data.ChCount, 2);
+    EXPECT_EQ(two.data.ChParts[1], u"5");
+    EXPECT_EQ(two.effects.horizontal, false);
+
+    JwcTempResult blanks = Parse({u"hq", u"ch 1 2 3 0 \"a b"});  // a text with blanks: seven fields
+    EXPECT_FALSE(blanks.data.TextSelected);
+    EXPECT_EQ(blanks.data.ChCount, 1);
+
+    JwcTempResult short_line = Parse({u"hq", u"ch 1 2"});  // no direction: ignored
+    EXPECT_EQ(short_line.data.ChCount, 0);
+    EXPECT_FALSE(short_line.effects.horizontal);
+}
+
+TEST(JwcTemp, CountsSelectedTextsPastSixteenBits) {
+    std::vector<std::u16string> lines = {u"hq"};
+    lines.resize(40001, u"ch 1 2 3 0 \"a");
+    EXPECT_EQ(Parse(lines).data.ChCount, 40000);
+}
+
+class StartUp : public testing::DialogTest {};
+
+TEST_F(StartUp, AMissingOrBrokenInterchangeFileEndsWithAMessage) {
+    struct Case {
+        const char* bytes;  // nullptr: no file at all
+        std::u16string_view message;
+    } cases[] = {
+        {nullptr, u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。"},
+        {"", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
+        {"HQ\r\n", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
+        {"\x89PNG\r\n\x1a\n\0\0", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
+    };
+    for (const Case& c : cases) {
+        testing::FakePlatform p;
+        dialog::Brenvik d(p);
+        std::filesystem::remove(dir.path() / "jwc_temp.txt");
+        if (c.bytes) dir.Write("jwc_temp.txt", std::string(c.bytes, c.bytes + std::char_traits<char>::length(c.bytes)));
+        EXPECT_TRUE(Run([&] { d.Form_Load(); }));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, c.message);
+        EXPECT_EQ(p.messages[0].title, dialog::kCaption);
+        EXPECT_EQ(p.messages[0].icon, app::Icon::Error);
+        EXPECT_EQ(p.shown, 1);  // the dialog stood before the box
+    }
+}
+
+TEST_F(StartUp, AFreeSizeTypeShowsZeroAndASelectedTextSetsTheDirection) {
+    dialog->Option8.SetValue(true);
+    std::vector<std::u16string> lines = testing::HostHeader();
+    lines.push_back(u"cn0 3.5 3.5 0.5 5");
+    lines.push_back(u"ch 10 20 100 0 \"note");
+    Start(lines);
+    EXPECT_EQ(dialog->Combo3.Text(), u"0");
+    EXPECT_TRUE(dialog->Option7.Value());
+    EXPECT_FALSE(dialog->Option8.Value());
+}
+
+}  // namespace
+}  // namespace brenvik::exchange
