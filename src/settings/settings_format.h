@@ -1,0 +1,24 @@
+// The lines of the settings file brenvik_int.dat: number lines, integers and truth values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brenvik::settings {
+
+inline constexpr const char* kSettingsFileName = "brenvik_int.dat";
+inline constexpr std::u16string_view kSettingsMark = u"brenvik_int";
+
+// A count or an item data as the file holds it: " 9 ", " 250 ", "-5 ".
+std::u16string NumberLine(long long value);
+
+// The text as a decimal number between optional blanks, rounded half to even; nothing when
+// it is no number (an empty text included) or does not fit into 32 bits.
+std::optional<int32_t> IntegerValue(std::u16string_view text);
+
+// "True", "False", or a number (true unless 0); nothing for any other text.
+std::optional<bool> TruthValue(std::u16string_view text);
+
+}  // namespace brenvik::settings
