@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstddef>
 #include <utility>
 
 namespace brenvik::text {
@@ -54,6 +55,12 @@ Iconv& Encoder() {
 std::u16string FromCp932(std::string_view bytes) {
     std::u16string result;
     result.reserve(bytes.size());
+    // Most host lines are plain ASCII, which the code page maps one to one.
+    size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    result.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
+    bytes.remove_prefix(ascii);
+    if (bytes.empty()) return result;
     Iconv& cd = Decoder();
     const char* in = bytes.data();
     size_t in_left = bytes.size();

@@ -12,9 +12,16 @@
 
 namespace brenvik::testing {
 
-// The header lines of a typical interchange file (scales, text sizes, layer, text type 3).
+// A real drawing saved by the host, for the "file=" line.
+inline std::u16string SampleDrawing(std::string_view name = "sample-v700-b.jww") {
+    return text::FromUtf8(std::string(BRENVIK_SAMPLES_DIR) + "/" + std::string(name));
+}
+
+// The header lines of a typical interchange file (a saved drawing, scales, text sizes, layer,
+// text type 3).
 inline std::vector<std::u16string> HostHeader() {
     return {u"hq",
+            u"file=" + SampleDrawing(),
             u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
             u"hcw 2 2.5 3 4 5 6 7 8 9 10",
             u"hch 2 2.5 3 4 5 6 7 8 9 10",

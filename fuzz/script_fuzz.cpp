@@ -1,0 +1,11 @@
+// Fuzzes the script parser: any bytes give actions or an error, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "script/script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    brenvik::script::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
