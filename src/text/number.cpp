@@ -100,7 +100,7 @@ double Val(std::u16string_view text) {
         size_t e = number.find('e');
         bool whole_zero = number.find_first_not_of("0", 0) == number.find_first_of(".e");
         bool tiny = (e != std::string::npos && number[e + 1] == '-') ||
-                    (whole_zero && (e == std::string::npos || number[e + 1] != '+' && !Digit(number[e + 1])));
+                    (whole_zero && (e == std::string::npos || (number[e + 1] != '+' && !Digit(number[e + 1]))));
         v = tiny ? 0.0 : std::numeric_limits<double>::max();
     }
     return negative ? -v : v;
