@@ -7,20 +7,22 @@ namespace brenvik::dialog {
 using text::Val;
 
 bool Brenvik::Num_Check(ui::TextBox& field) {
-    const std::u16string text = field.Text();
-    for (size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        bool acceptable = c == u'-' ? i == 0 : (c >= u'0' && c <= u'9');
-        if (acceptable) continue;
-        // Removing the character re-enters this field's change handling, which filters the
-        // rest: one beep for each offending character, innermost first.
-        field.SetText(text.substr(0, i) + text.substr(i + 1));
-        platform_.Beep();
-        field.SetSelStart(static_cast<int>(field.Text().size()));
-        field.SetFocus();
-        return true;
-    }
-    return false;
+    // Digits, and a minus sign only where it ends up first once the characters before it are
+    // gone. Removing the offending characters one at a time, each removal re-entering this
+    // handling, gives exactly this text; building it in one pass keeps a long text set from
+    // code from nesting the change handling as deep as the text is long.
+    const std::u16string& text = field.Text();
+    std::u16string kept;
+    kept.reserve(text.size());
+    for (char16_t c : text)
+        if ((c >= u'0' && c <= u'9') || (c == u'-' && kept.empty())) kept.push_back(c);
+    size_t removed = text.size() - kept.size();
+    if (removed == 0) return false;
+    field.SetText(kept);
+    for (size_t i = 0; i < removed; ++i) platform_.Beep();
+    field.SetSelStart(static_cast<int>(field.Text().size()));
+    field.SetFocus();
+    return true;
 }
 
 void Brenvik::RecomputeCentreDepth() { Text1.SetText(text::NumberText(Val(Text3.Text()) - Val(Text2.Text()))); }

@@ -43,6 +43,7 @@ TEST_F(DimensionFields, FiltersEveryOffendingCharacterOneBeepEach) {
         {u"--5", u"-5", 1},
         {u"2.5", u"25", 1},    // no decimal point
         {u"１２", u"", 2},     // full-width digits are no digits
+        {u"a-1", u"-1", 1},    // once the letter is gone the minus sign stands first
     };
     for (const Case& c : cases) {
         platform.beeps = 0;
@@ -52,6 +53,14 @@ TEST_F(DimensionFields, FiltersEveryOffendingCharacterOneBeepEach) {
         EXPECT_EQ(platform.beeps, c.beeps);
         EXPECT_EQ(dialog->Text3.SelStart(), static_cast<int>(c.kept.size()));
     }
+}
+
+TEST_F(DimensionFields, AVeryLongTextFromCodeIsFilteredWithoutDeepNesting) {
+    std::u16string text(200000, u'x');
+    text += u"25";
+    dialog->Text2.SetText(text);
+    EXPECT_EQ(dialog->Text2.Text(), u"25");
+    EXPECT_EQ(platform.beeps, 200000);
 }
 
 TEST_F(DimensionFields, TheCentreDepthFollowsOnlyWhileItsGuardHolds) {
