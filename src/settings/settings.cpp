@@ -18,10 +18,6 @@ using settings::IntegerValue;
 using settings::NumberLine;
 using settings::TruthValue;
 
-// A dimension line longer than this is refused: no field ever held such a text, and every
-// character the field filter removes costs one nested round of the field's change handling.
-constexpr size_t kLongestFieldText = 255;
-
 // The settings file line by line. A read that fails keeps the last line that was read, so the
 // steps after it take that line again (an empty one before the first).
 class SettingsLines {
@@ -68,7 +64,7 @@ void ReadEntries(SettingsLines& in, ui::ComboBox& list, int count, bool narrow) 
 
 void ReadField(SettingsLines& in, ui::TextBox& field) {
     in.Next();
-    if (in.Line().size() <= kLongestFieldText) field.SetText(in.Line());
+    field.SetText(in.Line());
 }
 
 void ReadOption(SettingsLines& in, ui::OptionButton& option) {

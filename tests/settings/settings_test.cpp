@@ -254,12 +254,15 @@ TEST_F(Settings, GarbageAndHugeLinesLoadWithoutHarm) {
     Lines lines = StandardLines();
     lines[2] = mega;
     lines[21] = mega;
-    lines[41] = mega;  // Text2: no field holds such a text, it is refused
+    lines[41] = u"-" + std::u16string(1 << 20, u'7');  // Text2
+    lines[42] = mega;                                 // Text3: filtered to nothing
+    platform.beeps = 0;
     Load(lines);
     EXPECT_EQ(dialog->Combo1.List(0).size(), mega.size());
     EXPECT_EQ(dialog->Combo2.List(0).size(), mega.size());
-    EXPECT_EQ(dialog->Text2.Text(), u"0");
-    EXPECT_EQ(dialog->Text3.Text(), u"0");
+    EXPECT_EQ(dialog->Text2.Text().size(), (1u << 20) + 1);
+    EXPECT_EQ(dialog->Text3.Text(), u"");
+    EXPECT_EQ(platform.beeps, 1 << 20);
 }
 
 TEST_F(Settings, AMissingArchiverLibraryEndsWithTheDownloadAddress) {
