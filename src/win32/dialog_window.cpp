@@ -1,0 +1,374 @@
+// The dialog window: creation from the layout tables, DPI scaling, the figure, and event entry.
+#include "win32/dialog_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "app/end_program.h"
+#include "win32/figure.h"
+#include "win32/fonts.h"
+
+namespace brenvik::win32 {
+namespace {
+
+namespace layout = dialog::layout;
+
+constexpr wchar_t kWindowClass[] = L"BrenvikDialog";
+constexpr UINT kReconcileList = WM_APP + 1;
+constexpr UINT kDestroyNow = WM_APP + 2;
+constexpr int kFirstControlId = 100;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+
+// Per-monitor DPI functions exist from Windows 10 on; earlier systems have one DPI for all.
+int WindowDpi(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static auto get_dpi = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (get_dpi && hwnd) {
+        if (UINT dpi = get_dpi(hwnd)) return static_cast<int>(dpi);
+    }
+    HDC dc = GetDC(nullptr);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : 96;
+}
+
+SIZE WindowSizeForClient(int dpi) {
+    RECT r{0, 0, Px(layout::kClientWidth, dpi), Px(layout::kClientHeight, dpi)};
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static auto adjust = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjust)
+        adjust(&r, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
+    else
+        AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {}
+
+DialogWindow::~DialogWindow() {
+    ended_ = true;  // the windows going away are no user input
+    for (auto& b : bindings_) b->Model().observer = nullptr;
+    dialog_.Form().focus_observer = nullptr;
+    if (hwnd_) DestroyWindow(hwnd_);
+    if (owner_) DestroyWindow(owner_);
+}
+
+bool DialogWindow::Create() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);
+
+    // An owned window stays out of the taskbar; the owner itself is never shown.
+    owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    SIZE size = WindowSizeForClient(WindowDpi(nullptr));
+    std::wstring caption = Wide(dialog_.Caption());
+    hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                            size.cy, owner_, nullptr, instance, this);
+    if (!hwnd_) return false;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance,
+                               nullptr);
+    CreateControls();
+    dialog_.Form().focus_observer = [this](ui::Control& control) {
+        if (Binding* b = Find(control.Name()))
+            Applying([&] {
+                if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
+            });
+    };
+    ApplyDpi(WindowDpi(hwnd_));
+    return true;
+}
+
+void DialogWindow::CreateControls() {
+    auto& d = dialog_;
+    auto place = [](std::string_view name) -> const layout::ControlPlace& { return *layout::Find(name); };
+    // Creation order is the focus order, the option buttons before their frame so that the frame,
+    // lower in the window order, never paints over them.
+    std::vector<std::unique_ptr<Binding>> all;
+    all.push_back(std::make_unique<ListBinding>(*this, d.Combo1, place("Combo1")));
+    all.push_back(std::make_unique<ListBinding>(*this, d.Combo2, place("Combo2")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text2, place("Text2")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text3, place("Text3")));
+    all.push_back(std::make_unique<ButtonBinding>(*this, d.Command1, place("Command1")));
+    all.push_back(std::make_unique<ButtonBinding>(*this, d.Command2, place("Command2")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text4, place("Text4")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text5, place("Text5")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text6, place("Text6")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text7, place("Text7")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text1, place("Text1")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text8, place("Text8")));
+    all.push_back(std::make_unique<TextBinding>(*this, d.Text9, place("Text9")));
+    all.push_back(std::make_unique<OptionBinding>(*this, d.Option8, place("Option8")));
+    all.push_back(std::make_unique<OptionBinding>(*this, d.Option7, place("Option7")));
+    all.push_back(std::make_unique<ListBinding>(*this, d.Combo3, place("Combo3")));
+    all.push_back(std::make_unique<ButtonBinding>(*this, d.Command3, place("Command3")));
+    all.push_back(std::make_unique<ListBinding>(*this, d.Combo4, place("Combo4")));
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Place().tab < b->Place().tab; });
+    int id = kFirstControlId;
+    for (auto& b : all) {
+        b->Create(hwnd_, id++);
+        bindings_.push_back(std::move(b));
+    }
+    const layout::ControlPlace& frame = place("Frame3");
+    frame_ = CreateWindowExW(0, L"BUTTON", Wide(frame.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
+                             0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (const layout::Label& label : layout::Labels()) {
+        HWND h = CreateWindowExW(0, L"STATIC", Wide(label.caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+        labels_.emplace_back(&label, h);
+    }
+}
+
+HFONT DialogWindow::FontFor(const layout::Font* spec) const {
+    if (!spec) return default_font_.get();
+    for (const FontEntry& f : fonts_)
+        if (f.spec == spec) return f.font.get();
+    return default_font_.get();
+}
+
+void DialogWindow::ApplyDpi(int dpi) {
+    dpi_ = dpi;
+    default_font_.reset(CreateDialogFont(kDefaultFont, dpi));
+    fonts_.clear();
+    auto want = [&](const layout::Font* spec) {
+        if (!spec) return;
+        for (const FontEntry& f : fonts_)
+            if (f.spec == spec) return;
+        fonts_.push_back({spec, ScopedFont(CreateDialogFont(*spec, dpi))});
+    };
+    for (const layout::ControlPlace& c : layout::Controls()) want(c.font);
+    for (const layout::Label& l : layout::Labels()) want(l.font);
+
+    auto move = [&](HWND h, const layout::Box& box, int extra) {
+        MoveWindow(h, Px(box.left, dpi), Px(box.top, dpi), Px(box.width, dpi), Px(box.height, dpi) + extra, TRUE);
+    };
+    for (auto& b : bindings_) {
+        const layout::ControlPlace& p = b->Place();
+        layout::Box box = p.box;
+        if (!p.frame.empty()) {
+            const layout::ControlPlace* frame = layout::Find(p.frame);
+            box.left += frame->box.left;
+            box.top += frame->box.top;
+        }
+        SendMessageW(b->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(p.font)), TRUE);
+        move(b->Window(), box, b->ExtraHeight(dpi));
+    }
+    const layout::ControlPlace* frame = layout::Find("Frame3");
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(frame->font)), TRUE);
+    move(frame_, frame->box, 0);
+    for (auto& [label, h] : labels_) {
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(label->font)), TRUE);
+        move(h, label->box, 0);
+    }
+    if (tooltip_) SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(default_font_.get()), TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void DialogWindow::Show() {
+    Applying([&] {
+        ShowWindow(hwnd_, SW_SHOW);
+        UpdateWindow(hwnd_);
+        FocusModelControl();
+    });
+}
+
+bool DialogWindow::Load() {
+    Enter([this] { dialog_.Form_Load(); });
+    return !ended_;
+}
+
+void DialogWindow::FocusModelControl() {
+    ui::Control* focus = dialog_.Form().Focus();
+    if (!focus) return;
+    if (Binding* b = Find(focus->Name()))
+        if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
+}
+
+bool DialogWindow::AcceptsInput() const { return !ended_ && applying_ == 0 && (depth_ == 0 || pumping_); }
+
+void DialogWindow::Enter(const std::function<void()>& model_code) {
+    if (ended_) return;
+    bool was_pumping = std::exchange(pumping_, false);
+    ++depth_;
+    try {
+        model_code();
+    } catch (const app::ProgramEnded&) {
+        ended_ = true;
+    } catch (const std::exception&) {
+        // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
+        ended_ = true;
+        if (on_fault) on_fault();
+    }
+    --depth_;
+    pumping_ = was_pumping;
+    if (ended_ && depth_ == 0) Finish();
+}
+
+void DialogWindow::Applying(const std::function<void()>& apply) {
+    ++applying_;
+    apply();
+    --applying_;
+}
+
+void DialogWindow::Finish() {
+    // The program has ended: nothing more reaches the model; the window goes once the
+    // notification that ended it has unwound.
+    ended_ = true;
+    if (hwnd_) {
+        ShowWindow(hwnd_, SW_HIDE);
+        PostMessageW(hwnd_, kDestroyNow, 0, 0);
+    }
+}
+
+void DialogWindow::OnTab(bool backward) {
+    Enter([&] {
+        ui::Form& form = dialog_.Form();
+        if (!backward) {
+            form.FocusNext();
+            return;
+        }
+        // Shift+Tab walks the same order the other way.
+        std::vector<ui::Control*> order;
+        for (ui::Control* c : form.Controls())
+            if (c->TabIndex() >= 0 && c->CanFocus() && (!form.tab_stop || form.tab_stop(*c))) order.push_back(c);
+        if (order.empty()) return;
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabIndex() > b->TabIndex(); });
+        int current = form.Focus() ? form.Focus()->TabIndex() : 1 << 30;
+        auto prev = std::find_if(order.begin(), order.end(), [&](auto* c) { return c->TabIndex() < current; });
+        form.SetFocus(prev == order.end() ? *order.front() : **prev);
+    });
+}
+
+void DialogWindow::PumpPending() {
+    bool was_pumping = std::exchange(pumping_, true);
+    MSG msg;
+    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    pumping_ = was_pumping;
+}
+
+void DialogWindow::RunMessageLoop() {
+    MSG msg;
+    while (hwnd_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+Binding* DialogWindow::Find(std::string_view name) const {
+    for (auto& b : bindings_)
+        if (b->Model().Name() == name) return b.get();
+    return nullptr;
+}
+
+Binding* DialogWindow::BindingOf(HWND hwnd) const {
+    for (auto& b : bindings_)
+        if (b->Owns(hwnd)) return b.get();
+    return nullptr;
+}
+
+LRESULT CALLBACK DialogWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<DialogWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->hwnd_ = hwnd;
+    }
+    auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    LRESULT result = self->OnMessage(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return result;
+}
+
+LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND: {
+            // IDOK and IDCANCEL never come from a control here: the dialog has no default or
+            // cancel button.
+            HWND from = reinterpret_cast<HWND>(lp);
+            if (!from) return 0;
+            if (Binding* b = BindingOf(from)) b->OnCommand(HIWORD(wp));
+            return 0;
+        }
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp)))
+                if (HBRUSH brush = b->CtlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)))
+                    return reinterpret_cast<LRESULT>(brush);
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            PaintFigure(dc, dpi_);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // A plain window does not give the focus back to its control after a message box.
+            if (LOWORD(wp) != WA_INACTIVE && !ended_) {
+                Applying([&] { FocusModelControl(); });
+                return 0;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (!ended_) Applying([&] { FocusModelControl(); });
+            return 0;
+        case WM_DPICHANGED: {
+            ApplyDpi(HIWORD(wp));
+            auto* suggested = reinterpret_cast<RECT*>(lp);
+            SIZE size = WindowSizeForClient(dpi_);
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_CLOSE:
+            if (!ended_ && depth_ == 0)
+                Enter([this] {
+                    dialog_.Form_Unload();
+                    app::EndProgram();
+                });
+            return 0;
+        case kReconcileList:
+            if (!ended_)
+                if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp))) b->Reconcile();
+            return 0;
+        case kDestroyNow:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_DESTROY:
+            hwnd_ = nullptr;
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace brenvik::win32

@@ -1,0 +1,78 @@
+// The dialog's native window: the controls at their places, the figure, and the way in for user input.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialog/brenvik.h"
+#include "win32/bindings.h"
+#include "win32/scoped.h"
+
+namespace brenvik::win32 {
+
+class DialogWindow : public BindingHost {
+public:
+    explicit DialogWindow(dialog::Brenvik& dialog);
+    ~DialogWindow() override;
+
+    // Creates the window hidden, every control bound to its model object.
+    bool Create();
+    // Shows the window with the focus where the model has it.
+    void Show();
+    // Runs the program's start-up; false once it has ended the program.
+    bool Load();
+    // Handles the events that are waiting (the program's DoEvents).
+    void PumpPending();
+    // Runs the message loop until the window is gone.
+    void RunMessageLoop();
+
+    HWND Main() const override { return hwnd_; }
+    HWND Tooltip() const override { return tooltip_; }
+    bool Ended() const override { return ended_; }
+    bool AcceptsInput() const override;
+    void Enter(const std::function<void()>& model_code) override;
+    void OnTab(bool backward) override;
+    void Applying(const std::function<void()>& apply) override;
+
+    // For the script runner, which drives and reads the windows themselves.
+    Binding* Find(std::string_view name) const;
+    Binding* BindingOf(HWND hwnd) const;
+
+    // Told when model code fails with an error it did not expect; the run then ends.
+    std::function<void()> on_fault;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void CreateControls();
+    void ApplyDpi(int dpi);
+    void FocusModelControl();
+    void Finish();
+    HFONT FontFor(const dialog::layout::Font* font) const;
+
+    dialog::Brenvik& dialog_;
+    HWND owner_ = nullptr;
+    HWND hwnd_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HWND frame_ = nullptr;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::vector<std::pair<const dialog::layout::Label*, HWND>> labels_;
+    struct FontEntry {
+        const dialog::layout::Font* spec;
+        ScopedFont font;
+    };
+    std::vector<FontEntry> fonts_;
+    ScopedFont default_font_;
+    int dpi_ = 96;
+    int depth_ = 0;      // model code running, entered from the window
+    int applying_ = 0;   // a model change being applied to a window
+    bool pumping_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace brenvik::win32

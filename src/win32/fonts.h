@@ -1,0 +1,19 @@
+// The fonts of the dialog at the window's dots per inch, with a fallback for a face that is missing.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "dialog/layout.h"
+
+namespace brenvik::win32 {
+
+// The dialog's own default font: the Japanese user-interface face at 9 pt.
+inline constexpr dialog::layout::Font kDefaultFont{u"MS UI Gothic", 900, false, SHIFTJIS_CHARSET};
+
+// Creates the font, taking the nearest Japanese face that is installed when the one asked for
+// is not. The caller owns the result.
+HFONT CreateDialogFont(const dialog::layout::Font& font, int dpi);
+
+}  // namespace brenvik::win32

@@ -1,0 +1,34 @@
+// brenvik.exe: the sleeve-label dialog that Jw_cad starts from its BAT file.
+#include <windows.h>
+
+#include "dialog/brenvik.h"
+#include "win32/dialog_window.h"
+#include "win32/scoped.h"
+#include "win32/windows_platform.h"
+
+namespace {
+
+// Per-monitor awareness comes from the manifest; this covers a copy run without it.
+void DeclareDpiAwareness() {
+    using SetContextFn = BOOL(WINAPI*)(HANDLE);
+    auto set_context = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (set_context) set_context(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));  // per monitor v2
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace brenvik;
+    DeclareDpiAwareness();
+    win32::WindowsPlatform platform;
+    dialog::Brenvik dialog(platform);
+    win32::DialogWindow window(dialog);
+    window.on_fault = [&] {
+        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", dialog.Caption(), app::Icon::Error);
+    };
+    if (!window.Create()) return 1;
+    platform.Bind(window);
+    if (window.Load()) window.RunMessageLoop();
+    return 0;
+}

@@ -1,0 +1,77 @@
+// Small move-only owners of Win32 handles, each named for what it undoes, and UTF-16 string glue.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace brenvik::win32 {
+
+template <typename Handle, typename Traits>
+class Scoped {
+public:
+    Scoped() = default;
+    explicit Scoped(Handle h) : h_(h) {}
+    Scoped(Scoped&& other) noexcept : h_(std::exchange(other.h_, Handle{})) {}
+    Scoped& operator=(Scoped&& other) noexcept {
+        if (this != &other) {
+            reset();
+            h_ = std::exchange(other.h_, Handle{});
+        }
+        return *this;
+    }
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+    ~Scoped() { reset(); }
+
+    Handle get() const { return h_; }
+    explicit operator bool() const { return h_ != Handle{}; }
+    void reset(Handle h = Handle{}) {
+        if (h_) Traits::Close(h_);
+        h_ = h;
+    }
+
+private:
+    Handle h_{};
+};
+
+struct GdiObjectTraits {
+    static void Close(HGDIOBJ h) { DeleteObject(h); }
+};
+struct LibraryTraits {
+    static void Close(HMODULE h) { FreeLibrary(h); }
+};
+
+using ScopedFont = Scoped<HFONT, GdiObjectTraits>;
+using ScopedBrush = Scoped<HBRUSH, GdiObjectTraits>;
+using ScopedPen = Scoped<HPEN, GdiObjectTraits>;
+using ScopedLibrary = Scoped<HMODULE, LibraryTraits>;
+
+// Selects a GDI object into a device context and puts the previous one back.
+class ScopedSelect {
+public:
+    ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+    ScopedSelect(const ScopedSelect&) = delete;
+    ScopedSelect& operator=(const ScopedSelect&) = delete;
+    ~ScopedSelect() { SelectObject(dc_, old_); }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// The program's text is UTF-16 like the API's; only the character type differs.
+inline std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
+inline std::u16string Utf16(std::wstring_view s) { return std::u16string(s.begin(), s.end()); }
+
+inline std::wstring WindowText(HWND hwnd) {
+    int n = GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+    n = GetWindowTextW(hwnd, text.data(), n + 1);
+    text.resize(static_cast<size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+}  // namespace brenvik::win32

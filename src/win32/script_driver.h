@@ -1,0 +1,24 @@
+// Plays script actions on the real dialog window through window messages, and reads its state back.
+#pragma once
+
+#include "script/script.h"
+#include "script/transcript.h"
+#include "win32/dialog_window.h"
+
+namespace brenvik::win32 {
+
+class ScriptDriver {
+public:
+    explicit ScriptDriver(DialogWindow& window) : window_(window) {}
+
+    // Does what the user does, as the window receives it: typing with WM_CHAR, picks through the
+    // list and its notification, clicks with BM_CLICK, keys with WM_KEYDOWN and WM_CHAR.
+    void Perform(const script::Action& action);
+    // The state of every control, read from the windows themselves.
+    script::DialogState ReadState() const;
+
+private:
+    DialogWindow& window_;
+};
+
+}  // namespace brenvik::win32

@@ -1,0 +1,137 @@
+// brenvik-script.exe: runs the real dialog window in a working folder and plays a script of user actions.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "dialog/brenvik.h"
+#include "script/script.h"
+#include "script/transcript.h"
+#include "text/codepage.h"
+#include "win32/dialog_window.h"
+#include "win32/script_driver.h"
+#include "win32/scoped.h"
+#include "win32/windows_platform.h"
+
+namespace {
+
+using namespace brenvik;
+
+void Emit(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Message boxes and beeps go into the transcript instead of waiting for a person.
+class ScriptPlatform : public win32::WindowsPlatform {
+public:
+    // `archiver`: the probe's result to report, or nothing to probe the real library.
+    explicit ScriptPlatform(std::optional<int32_t> archiver) : archiver_(archiver) {}
+    void ShowMessage(std::u16string_view text, std::u16string_view title, app::Icon icon) override {
+        Emit(script::MessageEvent(icon, title, text));
+    }
+    void Beep() override { Emit(script::BeepEvent()); }
+    int32_t ProbeArchiver() override { return archiver_ ? *archiver_ : WindowsPlatform::ProbeArchiver(); }
+
+private:
+    std::optional<int32_t> archiver_;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function|probe] SCRIPT\n");
+    return 2;
+}
+
+bool ReadAll(std::FILE* f, std::string& out) {
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    return !std::ferror(f);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
+    std::wstring dir;
+    std::wstring script_path;
+    std::optional<int32_t> archiver = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::wstring arg = argv[i];
+        if (arg == L"--dir" && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (arg == L"--archiver" && i + 1 < argc) {
+            std::wstring v = argv[++i];
+            if (v == L"present") archiver = 1;
+            else if (v == L"missing") archiver = 53;
+            else if (v == L"no-function") archiver = 0;
+            else if (v == L"probe") archiver.reset();
+            else return Usage();
+        } else if (script_path.empty() && (arg == L"-" || arg[0] != L'-')) {
+            script_path = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (script_path.empty()) return Usage();
+
+    std::string source;
+    if (script_path == L"-") {
+        ReadAll(stdin, source);
+    } else {
+        std::FILE* f = _wfopen(script_path.c_str(), L"rb");
+        bool ok = f && ReadAll(f, source);
+        if (f) std::fclose(f);
+        if (!ok) {
+            std::fprintf(stderr, "brenvik-script: cannot read %s\n", text::ToUtf8(win32::Utf16(script_path)).c_str());
+            return 2;
+        }
+    }
+    auto parsed = script::ParseScript(source);
+    if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
+        std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
+        return 2;
+    }
+    if (!dir.empty() && !SetCurrentDirectoryW(dir.c_str())) {
+        std::fprintf(stderr, "brenvik-script: cannot enter %s\n", text::ToUtf8(win32::Utf16(dir)).c_str());
+        return 2;
+    }
+
+    ScriptPlatform platform(archiver);
+    dialog::Brenvik dialog(platform);
+    win32::DialogWindow window(dialog);
+    window.on_fault = [&] {
+        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", dialog.Caption(), app::Icon::Error);
+    };
+    if (!window.Create()) {
+        std::fprintf(stderr, "brenvik-script: cannot create the dialog window\n");
+        return 1;
+    }
+    platform.Bind(window);
+    if (!window.Load()) {
+        Emit(script::EndEvent());
+        return 0;
+    }
+    window.PumpPending();
+    win32::ScriptDriver driver(window);
+    for (const script::Action& action : std::get<std::vector<script::Action>>(parsed)) {
+        if (action.kind == script::ActionKind::Dump) {
+            Emit(script::DumpEvent(driver.ReadState()));
+            continue;
+        }
+        driver.Perform(action);
+        if (!window.Ended()) window.PumpPending();
+        if (window.Ended()) {
+            Emit(script::EndEvent());
+            break;
+        }
+    }
+    return 0;
+}
