@@ -99,6 +99,12 @@ TEST_F(Settings, ANewPipeTypeIsSavedAfterTheDiametersWithItsColour) {
     EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(expected));
 }
 
+TEST_F(Settings, ACharacterTheCodePageLacksIsSavedAsAQuestionMark) {
+    dialog->Combo2.AddItem(u"(\u0E01)", 0);
+    ASSERT_TRUE(dialog->Save_int());
+    EXPECT_NE(dir.Read("brenvik_int.dat").find(" 11 \r\n(?)\r\n 0 \r\n(R)\r\n"), std::string::npos);
+}
+
 TEST_F(Settings, TheLoaderNarrowsPipeTypesOnly) {
     Lines lines = StandardLines();
     lines[2] = u"（Ｒ）";   // a diameter line
