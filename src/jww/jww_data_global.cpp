@@ -1,4 +1,4 @@
-// The program-wide drawing header.
+// JwwDataGlobal: the one program-wide drawing header.
 #include "jww/jww_data_global.h"
 
 namespace brenvik::jww {

@@ -1,0 +1,60 @@
+// Reading a drawing's header: a 50 MB drawing costs what a 20 KB one does, since only the header is read.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/platform.h"
+#include "jww/read_header.h"
+
+namespace {
+
+// Counts the message boxes instead of showing them; a good header shows none.
+class QuietPlatform : public brenvik::app::Platform {
+public:
+    void ShowDialog() override {}
+    void ShowMessage(std::u16string_view, std::u16string_view, brenvik::app::Icon) override { ++messages; }
+    void Beep() override {}
+    void DoEvents() override {}
+    int32_t ProbeArchiver() override { return 1; }
+    int messages = 0;
+};
+
+// A drawing of `size` bytes: a version-700 header whose values are all 0 and whose strings are
+// all empty (a 0 length byte each), then entity bytes up to the size.
+class Drawing {
+public:
+    explicit Drawing(int64_t size) {
+        path_ = std::filesystem::temp_directory_path() / ("brenvik-bench-" + std::to_string(size) + ".jww");
+        std::string header = std::string("JwwData.") + std::string("\xBC\x02\x00\x00", 4);
+        header.resize(13532 + 563, '\0');
+        std::ofstream out(path_, std::ios::binary);
+        out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        std::string entities(1 << 20, '\xFF');
+        for (int64_t left = size - static_cast<int64_t>(header.size()); left > 0; left -= entities.size())
+            out.write(entities.data(), static_cast<std::streamsize>(std::min<int64_t>(left, entities.size())));
+    }
+    ~Drawing() { std::filesystem::remove(path_); }
+    std::u16string path() const { return path_.u16string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void BM_ReadJwwHeader(benchmark::State& state) {
+    Drawing drawing(state.range(0));
+    QuietPlatform platform;
+    brenvik::jww::JwwHeader header;
+    std::u16string path = drawing.path();
+    for (auto _ : state) {
+        auto result = brenvik::jww::Read_JwwHeader(path, header, platform);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(header.PenColor[356]);
+    }
+    if (platform.messages != 0) state.SkipWithError("the header was not read");
+    state.SetLabel(std::to_string(state.range(0) / 1024) + " KB drawing");
+}
+BENCHMARK(BM_ReadJwwHeader)->Arg(20 * 1024)->Arg(50 * 1024 * 1024)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

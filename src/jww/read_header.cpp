@@ -1,0 +1,46 @@
+// read_header: opening the drawing file by its Unicode path and reporting a failed read once.
+#include "jww/read_header.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "text/file.h"
+
+namespace brenvik::jww {
+
+ReadError ReadJwwHeaderFrom(JwwFile& file, JwwHeader& header) {
+    if (Read_JwwSignature(file, header)) Read_JwwHeadBody(file, header);
+    return file.Error();
+}
+
+HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header, app::Platform& platform) {
+    header = JwwHeader{};
+    header.FilePath = path;
+    std::filesystem::path file_path;
+    try {
+        file_path = std::filesystem::path(std::u16string(path));
+    } catch (const std::exception&) {
+        return HeaderRead::CannotOpen;  // a text that names no file
+    }
+    std::optional<text::File> opened = text::File::Open(file_path, "rb");
+    if (!opened) return HeaderRead::CannotOpen;
+    std::error_code ec;
+    uint64_t size = std::filesystem::file_size(file_path, ec);
+    JwwFile file(std::move(*opened), ec ? std::nullopt : std::optional<uint64_t>(size));
+
+    switch (ReadJwwHeaderFrom(file, header)) {
+        case ReadError::None:
+            return HeaderRead::Read;
+        case ReadError::NotJww:
+            return HeaderRead::NotJww;
+        case ReadError::Truncated:
+        case ReadError::LengthPastEnd:
+            break;
+    }
+    platform.ShowMessage(kReadFailureText, kReadFailureTitle, app::Icon::None);
+    return HeaderRead::Failed;
+}
+
+}  // namespace brenvik::jww

@@ -1,0 +1,32 @@
+// read_header: Read_JwwHeader, the entry that reads the drawing file's header once per run (Part 4.1).
+#pragma once
+
+#include <string_view>
+
+#include "app/platform.h"
+#include "jww/jww_data_global.h"
+#include "jww/jww_data_read.h"
+
+namespace brenvik::jww {
+
+inline constexpr std::u16string_view kReadFailureText = u"ヘッド情報読み込みエラーです。";
+inline constexpr std::u16string_view kReadFailureTitle = u"JwwDataRead";
+
+// How a read of the header ended.
+enum class HeaderRead {
+    Read,        // every step was read
+    CannotOpen,  // no file to open at the path (missing, a folder, no access); nothing shown
+    NotJww,      // the first 8 bytes are not "JwwData."; nothing read behind them, nothing shown
+    Failed,      // the file ended or a length pointed past its end; the read-failure box was shown
+};
+
+// Reads steps 1 to 45 from the file's first byte (signature, then body) and tells why it stopped.
+ReadError ReadJwwHeaderFrom(JwwFile& file, JwwHeader& header);
+
+// Clears `header`, stores the path in FilePath and reads the header of the file at `path` (text
+// converted from the code page; opened as a wide path on Windows). A read that fails shows the
+// box "ヘッド情報読み込みエラーです。" titled "JwwDataRead" without an icon, once. Whatever was
+// not read stays 0 or empty.
+HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header, app::Platform& platform);
+
+}  // namespace brenvik::jww
