@@ -1,4 +1,4 @@
-// The colour list: the drawing's pen colours, the start-up pick and the label's display colour (Part 4.2).
+// The colour list: the drawing's pen colours, the start-up pick and the label's display colour.
 #include <cstdint>
 #include <string>
 

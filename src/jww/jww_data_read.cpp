@@ -1,4 +1,4 @@
-// JwwDataRead: buffered sequential reading, the string forms, and the header's steps in file order.
+// JwwDataRead: buffered sequential reading, the string forms, and the header's blocks in file order.
 #include "jww/jww_data_read.h"
 
 #include <algorithm>
@@ -200,70 +200,70 @@ bool Read_JwwSignature(JwwFile& file, JwwHeader& header) {
 // Every read below is a no-op once one has failed, so the first failure ends the body: nothing
 // more is consumed and every later field keeps its 0 or empty text.
 uint64_t Read_JwwHeadBody(JwwFile& f, JwwHeader& h) {
-    f.Read(h.Step4);                                                 // step 4
-    for (int g = 0; g < 16 && f.Ok(); ++g) {                         // step 5
+    f.Read(h.Block4);                                                 // block 4
+    for (int g = 0; g < 16 && f.Ok(); ++g) {                         // block 5
         JwwHeader::GroupEntry& e = h.Groups[g];
         f.Read(e.A), f.Read(e.B), f.Read(e.C), f.Read(e.D);
         for (JwwHeader::Cell& cell : h.Cells[g]) f.Read(cell.A), f.Read(cell.B);
     }
-    for (int i = 0; i < 14; ++i) f.Read(h.T16[i]);                   // step 6
-    f.Read(h.Step7);                                                 // step 7
-    f.Read(h.T16[14]);                                               // step 8
-    f.Read(h.Step9);                                                 // step 9
-    f.Read(h.Step10);                                                // step 10
-    f.Read(h.Step11);                                                // step 11
-    f.Read(h.Step12);                                                // step 12
-    for (auto& names : h.CellNames)                                  // step 13
+    for (int i = 0; i < 14; ++i) f.Read(h.T16[i]);                   // block 6
+    f.Read(h.Block7);                                                 // block 7
+    f.Read(h.T16[14]);                                               // block 8
+    f.Read(h.Block9);                                                 // block 9
+    f.Read(h.Block10);                                                // block 10
+    f.Read(h.Block11);                                                // block 11
+    f.Read(h.Block12);                                                // block 12
+    for (auto& names : h.CellNames)                                  // block 13
         for (std::u16string& name : names) ReadString(f, name);
-    for (std::u16string& name : h.GroupNames) ReadString(f, name);  // step 14
-    f.Read(h.Step15);                                                // step 15
-    f.Read(h.Step16);                                                // step 16
-    f.Read(h.Step17);                                                // step 17
-    f.Read(h.Step18);                                                // step 18
-    f.Read(h.Step19);                                                // step 19
-    for (int k = 1; k <= 8; ++k)                                     // step 20
-        f.Read(h.Step20A[k]), f.Read(h.Step20B[k]), f.Read(h.Step20C[k]), f.Read(h.Step20D[k]);
-    f.Read(h.Step21);                                                // step 21
-    f.Read(h.T16[15]);                                               // step 22
-    f.Read(h.Step23);                                                // step 23
-    f.Read(h.Step24);                                                // step 24
-    f.Read(h.Step25);                                                // step 25
-    f.Read(h.Step26);                                                // step 26
-    for (int p = 0; p <= 9; ++p) f.Read(h.PenColor[p]), f.Read(h.PenSecond[p]);  // step 27
-    for (int p = 0; p <= 9; ++p)                                                 // step 28
+    for (std::u16string& name : h.GroupNames) ReadString(f, name);  // block 14
+    f.Read(h.Block15);                                                // block 15
+    f.Read(h.Block16);                                                // block 16
+    f.Read(h.Block17);                                                // block 17
+    f.Read(h.Block18);                                                // block 18
+    f.Read(h.Block19);                                                // block 19
+    for (int k = 1; k <= 8; ++k)                                     // block 20
+        f.Read(h.Block20A[k]), f.Read(h.Block20B[k]), f.Read(h.Block20C[k]), f.Read(h.Block20D[k]);
+    f.Read(h.Block21);                                                // block 21
+    f.Read(h.T16[15]);                                               // block 22
+    f.Read(h.Block23);                                                // block 23
+    f.Read(h.Block24);                                                // block 24
+    f.Read(h.Block25);                                                // block 25
+    f.Read(h.Block26);                                                // block 26
+    for (int p = 0; p <= 9; ++p) f.Read(h.PenColor[p]), f.Read(h.PenSecond[p]);  // block 27
+    for (int p = 0; p <= 9; ++p)                                                 // block 28
         f.Read(h.PenThird[p]), f.Read(h.PenFourth[p]), f.Read(h.PenFifth[p]);
-    for (int s = 2; s <= 9; ++s)                                                 // step 29
+    for (int s = 2; s <= 9; ++s)                                                 // block 29
         f.Read(h.L1[s]), f.Read(h.L2[s]), f.Read(h.L3[s]), f.Read(h.L4[s]);
-    for (int s = 11; s <= 15; ++s)                                               // step 30
+    for (int s = 11; s <= 15; ++s)                                               // block 30
         f.Read(h.L1[s]), f.Read(h.L2x[s]), f.Read(h.L3[s]), f.Read(h.L4x[s]), f.Read(h.L4[s]);
-    for (int s = 16; s <= 19; ++s)                                               // step 31
+    for (int s = 16; s <= 19; ++s)                                               // block 31
         f.Read(h.L1[s]), f.Read(h.L2[s]), f.Read(h.L3[s]), f.Read(h.L4[s]);
-    f.Read(h.Step32);                                                            // step 32
-    f.Read(h.Step33);                                                            // step 33
-    f.Read(h.Step34);                                                            // step 34
+    f.Read(h.Block32);                                                            // block 32
+    f.Read(h.Block33);                                                            // block 33
+    f.Read(h.Block34);                                                            // block 34
     if (h.Version >= kVersionWithSxfPens) {
-        for (int p = 100; p <= 356 && f.Ok(); ++p)                               // step 35
+        for (int p = 100; p <= 356 && f.Ok(); ++p)                               // block 35
             f.Read(h.PenColor[p]), f.Read(h.PenSecond[p]);
-        for (int p = 100; p <= 356 && f.Ok(); ++p) {                             // step 36
+        for (int p = 100; p <= 356 && f.Ok(); ++p) {                             // block 36
             ReadString(f, h.PenName[p - 100]);
             f.Read(h.PenThird[p]), f.Read(h.PenFourth[p]), f.Read(h.PenFifth[p]);
         }
-        for (int s = 30; s <= 62 && f.Ok(); ++s)                                 // step 37
+        for (int s = 30; s <= 62 && f.Ok(); ++s)                                 // block 37
             f.Read(h.L1[s]), f.Read(h.L2[s]), f.Read(h.L3[s]), f.Read(h.L4[s]);
-        for (JwwHeader::Step38Entry& e : h.Step38) {                             // step 38
+        for (JwwHeader::Block38Entry& e : h.Block38) {                             // block 38
             ReadString(f, e.Name);
             f.Read(e.Value);
             for (int i = 1; i <= 10; ++i) f.Read(e.Row[i]);
         }
     }
-    for (int t = 1; t <= 10; ++t)                                                // step 39
-        f.Read(h.Step39A[t]), f.Read(h.Step39B[t]), f.Read(h.Step39C[t]), f.Read(h.Step39D[t]);
-    f.Read(h.Step40);                                                            // step 40
-    f.Read(h.Step41);                                                            // step 41
-    f.Read(h.Step42);                                                            // step 42
-    f.Read(h.Step43);                                                            // step 43
-    f.Read(h.Step44);                                                            // step 44
-    f.Read(h.Step45);                                                            // step 45
+    for (int t = 1; t <= 10; ++t)                                                // block 39
+        f.Read(h.Block39A[t]), f.Read(h.Block39B[t]), f.Read(h.Block39C[t]), f.Read(h.Block39D[t]);
+    f.Read(h.Block40);                                                            // block 40
+    f.Read(h.Block41);                                                            // block 41
+    f.Read(h.Block42);                                                            // block 42
+    f.Read(h.Block43);                                                            // block 43
+    f.Read(h.Block44);                                                            // block 44
+    f.Read(h.Block45);                                                            // block 45
     if (f.Ok()) return 0;
     return std::max<uint64_t>(f.Position(), 1);
 }

@@ -81,11 +81,11 @@ private:
 // the read fails.
 std::u16string Get_JwwString(JwwFile& file);
 
-// Steps 1 to 3: the signature, then Version and Memo when it is "JwwData.". False when the
+// Blocks 1 to 3: the signature, then Version and Memo when it is "JwwData.". False when the
 // header cannot be read on (file.Error() says why; a foreign signature is NotJww).
 bool Read_JwwSignature(JwwFile& file, JwwHeader& header);
 
-// Steps 4 to 45. Returns 0 when every step was read, otherwise the bytes of the file consumed
+// Blocks 4 to 45. Returns 0 when every block was read, otherwise the bytes of the file consumed
 // when the first read failed (always more than 0).
 uint64_t Read_JwwHeadBody(JwwFile& file, JwwHeader& header);
 

@@ -1,4 +1,4 @@
-// read_header: Read_JwwHeader, the entry that reads the drawing file's header once per run (Part 4.1).
+// read_header: Read_JwwHeader, the entry that reads the drawing file's header once per run.
 #pragma once
 
 #include <string_view>
@@ -14,13 +14,13 @@ inline constexpr std::u16string_view kReadFailureTitle = u"JwwDataRead";
 
 // How a read of the header ended.
 enum class HeaderRead {
-    Read,        // every step was read
+    Read,        // every block was read
     CannotOpen,  // no file to open at the path (missing, a folder, no access); nothing shown
     NotJww,      // the first 8 bytes are not "JwwData."; nothing read behind them, nothing shown
     Failed,      // the file ended or a length pointed past its end; the read-failure box was shown
 };
 
-// Reads steps 1 to 45 from the file's first byte (signature, then body) and tells why it stopped.
+// Reads blocks 1 to 45 from the file's first byte (signature, then body) and tells why it stopped.
 ReadError ReadJwwHeaderFrom(JwwFile& file, JwwHeader& header);
 
 // Clears `header`, stores the path in FilePath and reads the header of the file at `path` (text

@@ -1,4 +1,4 @@
-// The colour list: filling it from the drawing, the start-up pick, Color_Set, and the clicks (Part 4.2).
+// The colour list: filling it from the drawing, the start-up pick, Color_Set, and the clicks.
 #include <gtest/gtest.h>
 
 #include <filesystem>

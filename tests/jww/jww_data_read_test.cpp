@@ -131,21 +131,21 @@ TEST(JwwHeaderLayout, WithEveryStringEmptyThePenColoursLieAtTheStatedOffsets) {
     EXPECT_EQ(r.header.PenColor, h.PenColor);
 }
 
-TEST(JwwHeaderLayout, AHeaderBelowVersion420EndsAfterStep34AndStep39) {
+TEST(JwwHeaderLayout, AHeaderBelowVersion420EndsAfterBlock34AndBlock39) {
     JwwHeader h;
     h.Version = 419;
     h.PenColor[9] = 77;
-    h.Step39A[1] = 1.25;  // the first value behind step 34
+    h.Block39A[1] = 1.25;  // the first value behind block 34
     std::string bytes = JwwWriter().Header(h).bytes();
     EXPECT_EQ(bytes.size(), 4064u + 273u);
-    // Step 39 follows step 34 directly: its first double starts 676 bytes after PenColor[0].
+    // Block 39 follows block 34 directly: its first double starts 676 bytes after PenColor[0].
     EXPECT_EQ(bytes.substr(3281 + 676, 8), JwwWriter().Double(1.25).bytes());
 
     HeaderRead r = ReadAll(bytes);
     EXPECT_EQ(r.error, ReadError::None);
     EXPECT_EQ(r.position, bytes.size());
     EXPECT_EQ(r.header.PenColor[9], 77);
-    EXPECT_EQ(r.header.Step39A[1], 1.25);
+    EXPECT_EQ(r.header.Block39A[1], 1.25);
 }
 
 TEST(JwwHeaderLayout, AMemoOf300BytesTakesTheThreeBytePrefixAndShiftsThePens) {
@@ -188,7 +188,7 @@ TEST(JwwHeaderRoundTrip, EveryValueLandsInItsOwnField) {
 TEST(JwwHeaderRoundTrip, SpotChecksOfWhereTheTableStoresValues) {
     JwwHeader h = DistinctHeader(700);
     HeaderRead r = ReadAll(JwwWriter().Header(h).bytes());
-    // T16 gathers steps 6, 8 and 22; step 30 fills L2x and L4x, never L2[11..15].
+    // T16 gathers blocks 6, 8 and 22; block 30 fills L2x and L4x, never L2[11..15].
     EXPECT_NE(r.header.T16[13], 0);
     EXPECT_EQ(r.header.T16[14], h.T16[14]);
     EXPECT_EQ(r.header.T16[15], h.T16[15]);
@@ -197,10 +197,10 @@ TEST(JwwHeaderRoundTrip, SpotChecksOfWhereTheTableStoresValues) {
     EXPECT_EQ(r.header.L1[10], 0);
     EXPECT_EQ(r.header.L1[29], 0);
     EXPECT_NE(r.header.L4[62], 0);
-    EXPECT_EQ(r.header.Step20A[0], 0);
-    EXPECT_EQ(r.header.Step39D[0], 0);
-    EXPECT_EQ(r.header.Step38[32].Row[0], 0);
-    EXPECT_NE(r.header.Step38[32].Row[10], 0);
+    EXPECT_EQ(r.header.Block20A[0], 0);
+    EXPECT_EQ(r.header.Block39D[0], 0);
+    EXPECT_EQ(r.header.Block38[32].Row[0], 0);
+    EXPECT_NE(r.header.Block38[32].Row[10], 0);
     EXPECT_EQ(r.header.PenName[0], h.PenName[0]);
     EXPECT_EQ(r.header.Signature, u"JwwData.");
 }

@@ -52,7 +52,7 @@ const SampleCase kSamples[] = {
      {16777215, 12632064, 0, 49152, 49344, 12583104, 16711680, 8421376, 8388863, 12632256}},
     {"sample-v700-b.jww", 700, 14472,
      {16777215, 12632064, 0, 49152, 49344, 12583104, 16711680, 8421376, 8388863, 12632256}},
-    // Strings in UTF-16 form: read as Part 4.1 alone, every value after the memo would shift.
+    // Strings in UTF-16 form: read with the code-page form alone, every value after the memo would shift.
     {"sample-v700-utf16.jww", 700, 16586,
      {0, 12583104, 16777215, 65280, 16776960, 65535, 16719904, 8421376, 160, 8421504}},
 };
@@ -131,7 +131,7 @@ TEST_F(ReadJwwHeaderFile, EveryBrokenFileShowsTheReadFailureBoxOnce) {
         {"inside the signature", "JwwD"},
         {"inside the version", "JwwData.\xBC\x02"},
         {"inside the memo", whole.substr(0, 14)},
-        {"inside step 5", whole.substr(0, 100)},
+        {"inside block 5", whole.substr(0, 100)},
         {"at PenColor[0]", whole.substr(0, 3281 + 40)},
         {"one byte short", whole.substr(0, whole.size() - 1)},
         {"a length past the end", JwwWriter().Bytes("JwwData.").Int(700).Byte(0xFF).U16(0xFFFF).U32(1u << 30).bytes()},
@@ -143,7 +143,7 @@ TEST_F(ReadJwwHeaderFile, EveryBrokenFileShowsTheReadFailureBoxOnce) {
     }
 }
 
-TEST_F(ReadJwwHeaderFile, AFailureDuringStep36KeepsTheSxfColoursOfStep35) {
+TEST_F(ReadJwwHeaderFile, AFailureDuringBlock36KeepsTheSxfColoursOfBlock35) {
     JwwHeader h = DistinctHeader(700);
     std::string bytes = JwwWriter().Header(h).bytes();
     size_t pen100 = 0;
@@ -159,7 +159,7 @@ TEST_F(ReadJwwHeaderFile, AFailureDuringStep36KeepsTheSxfColoursOfStep35) {
     for (int p = 100; p <= 356; ++p) EXPECT_EQ(header.PenColor[p], h.PenColor[p]) << p;
     EXPECT_EQ(header.PenName[0], h.PenName[0]);
     EXPECT_EQ(header.PenName[256], u"");
-    EXPECT_EQ(header.Step45, (std::array<double, 3>{}));
+    EXPECT_EQ(header.Block45, (std::array<double, 3>{}));
 }
 
 TEST_F(ReadJwwHeaderFile, AForeignFileIsNotReadBehindItsSignature) {

@@ -19,63 +19,63 @@ enum class StringForm {
     Long,      // 255, 0xFFFF, a 32-bit length, then code page 932 bytes
 };
 
-// Visits every value of the header in file order, steps 4 to 45 (Part 4.1), with the version
+// Visits every value of the header in file order, from the values after the memo to the end of the header, with the version
 // gate at 420: `visit` is called with an int32_t&, a double& or a std::u16string&. Stating the
 // table a second time, apart from the reader, is what lets the round trip check the reader.
 template <typename Header, typename Visit>
 void ForEachBodyValue(Header& h, Visit&& visit) {
-    for (auto& v : h.Step4) visit(v);
+    for (auto& v : h.Block4) visit(v);
     for (int g = 0; g < 16; ++g) {
         visit(h.Groups[g].A), visit(h.Groups[g].B), visit(h.Groups[g].C), visit(h.Groups[g].D);
         for (int m = 0; m < 16; ++m) visit(h.Cells[g][m].A), visit(h.Cells[g][m].B);
     }
     for (int i = 0; i <= 13; ++i) visit(h.T16[i]);
-    for (auto& v : h.Step7) visit(v);
+    for (auto& v : h.Block7) visit(v);
     visit(h.T16[14]);
-    visit(h.Step9);
-    for (auto& v : h.Step10) visit(v);
-    for (auto& v : h.Step11) visit(v);
-    for (auto& v : h.Step12) visit(v);
+    visit(h.Block9);
+    for (auto& v : h.Block10) visit(v);
+    for (auto& v : h.Block11) visit(v);
+    for (auto& v : h.Block12) visit(v);
     for (int g = 0; g < 16; ++g)
         for (int m = 0; m < 16; ++m) visit(h.CellNames[g][m]);
     for (int g = 0; g < 16; ++g) visit(h.GroupNames[g]);
-    for (auto& v : h.Step15) visit(v);
-    visit(h.Step16);
-    for (auto& v : h.Step17) visit(v);
-    visit(h.Step18);
-    for (auto& v : h.Step19) visit(v);
-    for (int k = 1; k <= 8; ++k) visit(h.Step20A[k]), visit(h.Step20B[k]), visit(h.Step20C[k]), visit(h.Step20D[k]);
-    for (auto& v : h.Step21) visit(v);
+    for (auto& v : h.Block15) visit(v);
+    visit(h.Block16);
+    for (auto& v : h.Block17) visit(v);
+    visit(h.Block18);
+    for (auto& v : h.Block19) visit(v);
+    for (int k = 1; k <= 8; ++k) visit(h.Block20A[k]), visit(h.Block20B[k]), visit(h.Block20C[k]), visit(h.Block20D[k]);
+    for (auto& v : h.Block21) visit(v);
     visit(h.T16[15]);
-    for (auto& v : h.Step23) visit(v);
-    visit(h.Step24);
-    for (auto& v : h.Step25) visit(v);
-    visit(h.Step26);
+    for (auto& v : h.Block23) visit(v);
+    visit(h.Block24);
+    for (auto& v : h.Block25) visit(v);
+    visit(h.Block26);
     for (int p = 0; p <= 9; ++p) visit(h.PenColor[p]), visit(h.PenSecond[p]);
     for (int p = 0; p <= 9; ++p) visit(h.PenThird[p]), visit(h.PenFourth[p]), visit(h.PenFifth[p]);
     for (int s = 2; s <= 9; ++s) visit(h.L1[s]), visit(h.L2[s]), visit(h.L3[s]), visit(h.L4[s]);
     for (int s = 11; s <= 15; ++s) visit(h.L1[s]), visit(h.L2x[s]), visit(h.L3[s]), visit(h.L4x[s]), visit(h.L4[s]);
     for (int s = 16; s <= 19; ++s) visit(h.L1[s]), visit(h.L2[s]), visit(h.L3[s]), visit(h.L4[s]);
-    for (auto& v : h.Step32) visit(v);
-    for (auto& v : h.Step33) visit(v);
-    for (auto& v : h.Step34) visit(v);
+    for (auto& v : h.Block32) visit(v);
+    for (auto& v : h.Block33) visit(v);
+    for (auto& v : h.Block34) visit(v);
     if (h.Version >= 420) {
         for (int p = 100; p <= 356; ++p) visit(h.PenColor[p]), visit(h.PenSecond[p]);
         for (int p = 100; p <= 356; ++p)
             visit(h.PenName[p - 100]), visit(h.PenThird[p]), visit(h.PenFourth[p]), visit(h.PenFifth[p]);
         for (int s = 30; s <= 62; ++s) visit(h.L1[s]), visit(h.L2[s]), visit(h.L3[s]), visit(h.L4[s]);
         for (int n = 0; n <= 32; ++n) {
-            visit(h.Step38[n].Name), visit(h.Step38[n].Value);
-            for (int i = 1; i <= 10; ++i) visit(h.Step38[n].Row[i]);
+            visit(h.Block38[n].Name), visit(h.Block38[n].Value);
+            for (int i = 1; i <= 10; ++i) visit(h.Block38[n].Row[i]);
         }
     }
-    for (int t = 1; t <= 10; ++t) visit(h.Step39A[t]), visit(h.Step39B[t]), visit(h.Step39C[t]), visit(h.Step39D[t]);
-    for (auto& v : h.Step40) visit(v);
-    for (auto& v : h.Step41) visit(v);
-    for (auto& v : h.Step42) visit(v);
-    visit(h.Step43);
-    for (auto& v : h.Step44) visit(v);
-    for (auto& v : h.Step45) visit(v);
+    for (int t = 1; t <= 10; ++t) visit(h.Block39A[t]), visit(h.Block39B[t]), visit(h.Block39C[t]), visit(h.Block39D[t]);
+    for (auto& v : h.Block40) visit(v);
+    for (auto& v : h.Block41) visit(v);
+    for (auto& v : h.Block42) visit(v);
+    visit(h.Block43);
+    for (auto& v : h.Block44) visit(v);
+    for (auto& v : h.Block45) visit(v);
 }
 
 // Returns a header of the version whose every value read from the file differs from every
@@ -135,7 +135,7 @@ public:
         return *this;
     }
 
-    // The whole header: signature, version, memo and steps 4 to 45, strings in the form given.
+    // The whole header: signature, version, memo and blocks 4 to 45, strings in the form given.
     JwwWriter& Header(const jww::JwwHeader& header, StringForm form = StringForm::CodePage) {
         Bytes(header.Signature.empty() ? std::string("JwwData.") : text::ToCp932(header.Signature));
         Int(header.Version);
