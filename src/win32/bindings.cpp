@@ -177,17 +177,38 @@ void ListBinding::RestoreEditText() {
 void ListBinding::Resync() {
     DWORD start = 0, end = 0;
     if (edit_) SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < list_.ListCount(); ++i) {
-        SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(list_.List(i)).c_str()));
-        SendMessageW(hwnd_, CB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(list_.ItemData(i)));
-    }
-    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
+    // The model says only that its entries changed: replace just the run that differs, so that
+    // filling a long list one entry at a time stays linear.
+    std::vector<std::u16string> now;
+    for (int i = 0; i < list_.ListCount(); ++i) now.push_back(list_.List(i));
+    size_t head = 0;
+    while (head < now.size() && head < shown_.size() && now[head] == shown_[head]) ++head;
+    size_t tail = 0;
+    while (tail < now.size() - head && tail < shown_.size() - head &&
+           now[now.size() - 1 - tail] == shown_[shown_.size() - 1 - tail])
+        ++tail;
+    for (size_t i = shown_.size() - tail; i > head; --i)
+        SendMessageW(hwnd_, CB_DELETESTRING, static_cast<WPARAM>(i - 1), 0);
+    for (size_t i = head; i < now.size() - tail; ++i)
+        SendMessageW(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(Wide(now[i]).c_str()));
+    shown_data_.erase(shown_data_.begin() + static_cast<std::ptrdiff_t>(head),
+                      shown_data_.end() - static_cast<std::ptrdiff_t>(tail));
+    shown_data_.insert(shown_data_.begin() + static_cast<std::ptrdiff_t>(head), now.size() - tail - head, 0);
+    shown_ = std::move(now);
+    SyncItemData();
+    if (SendMessageW(hwnd_, CB_GETCURSEL, 0, 0) != list_.ListIndex())
+        SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
     RestoreEditText();
     if (edit_) SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
-    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ListBinding::SyncItemData() {
+    for (size_t i = 0; i < shown_data_.size(); ++i) {
+        int32_t data = list_.ItemData(static_cast<int>(i));
+        if (data == shown_data_[i]) continue;
+        SendMessageW(hwnd_, CB_SETITEMDATA, i, static_cast<LPARAM>(data));
+        shown_data_[i] = data;
+    }
 }
 
 void ListBinding::ApplyToolTip() {
@@ -221,8 +242,7 @@ void ListBinding::Apply(ui::Property property) {
             Resync();
             break;
         case ui::Property::ItemData:
-            for (int i = 0; i < list_.ListCount(); ++i)
-                SendMessageW(hwnd_, CB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(list_.ItemData(i)));
+            SyncItemData();
             break;
         case ui::Property::ToolTipText:
             ApplyToolTip();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialog/layout.h"
 #include "ui/buttons.h"
@@ -110,6 +111,10 @@ private:
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;
+    void SyncItemData();
+    // The entries as the window holds them (a new entry's item data is 0).
+    std::vector<std::u16string> shown_;
+    std::vector<int32_t> shown_data_;
 };
 
 class ButtonBinding : public Binding {
