@@ -48,6 +48,17 @@ SIZE WindowSizeForClient(int dpi) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, FrameProc, 1);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {}
@@ -131,6 +142,8 @@ void DialogWindow::CreateControls() {
     const layout::ControlPlace& frame = place("Frame3");
     frame_ = CreateWindowExW(0, L"BUTTON", Wide(frame.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
                              0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The parent clips its children, so the frame paints its own inside.
+    SetWindowSubclass(frame_, FrameProc, 1, 0);
     for (const layout::Label& label : layout::Labels()) {
         HWND h = CreateWindowExW(0, L"STATIC", Wide(label.caption).c_str(),
                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,

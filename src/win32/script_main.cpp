@@ -44,7 +44,10 @@ private:
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function|probe] SCRIPT\n");
+                 "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function|probe]\n"
+                 "                      [--hold-until FILE] SCRIPT\n"
+                 "  --hold-until: after the script, leave the window to the user (or xdotool) until FILE\n"
+                 "  exists, then dump the state\n");
     return 2;
 }
 
@@ -63,10 +66,13 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring dir;
     std::wstring script_path;
     std::optional<int32_t> archiver = 1;
+    std::wstring hold_until;
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
         if (arg == L"--dir" && i + 1 < argc) {
             dir = argv[++i];
+        } else if (arg == L"--hold-until" && i + 1 < argc) {
+            hold_until = argv[++i];
         } else if (arg == L"--archiver" && i + 1 < argc) {
             std::wstring v = argv[++i];
             if (v == L"present") archiver = 1;
@@ -132,6 +138,16 @@ int wmain(int argc, wchar_t** argv) {
             Emit(script::EndEvent());
             break;
         }
+    }
+    if (!hold_until.empty() && !window.Ended()) {
+        while (!window.Ended() && GetFileAttributesW(hold_until.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            window.PumpPending();
+        }
+        if (window.Ended())
+            Emit(script::EndEvent());
+        else
+            Emit(script::DumpEvent(driver.ReadState()));
     }
     return 0;
 }

@@ -1,0 +1,18 @@
+# Shared by the Windows tests: the scenario folders, and reporting.
+scenarios=$(cd "$(dirname "${BASH_SOURCE[0]}")/../scenarios" && pwd)
+failures=0
+
+pass() { echo "ok   $1"; }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+finish() { [ "$failures" -eq 0 ]; }
+
+# Copies a scenario's working folder, its drawing path pointing at the shared samples.
+scenario_folder() {  # BASE DEST
+  [ -d "$1.dir" ] && cp -R "$1.dir/." "$2/"
+  if [ -f "$2/jwc_temp.txt" ]; then
+    sed -i "s#@SAMPLES@#${SAMPLES_PATH}#g" "$2/jwc_temp.txt"
+  fi
+}
+
+# The Windows form of a Linux path, for the programs' arguments.
+win_path_native() { winepath -w "$1" 2>/dev/null; }
