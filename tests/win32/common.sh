@@ -1,6 +1,8 @@
 # Shared by the Windows tests: the scenario folders, and reporting.
 scenarios=$(cd "$(dirname "${BASH_SOURCE[0]}")/../scenarios" && pwd)
 failures=0
+# wait_dialog, capture_dialog
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env"
 
 pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
@@ -13,6 +15,3 @@ scenario_folder() {  # BASE DEST
     sed -i "s#@SAMPLES@#${SAMPLES_PATH}#g" "$2/jwc_temp.txt"
   fi
 }
-
-# The Windows form of a Linux path, for the programs' arguments.
-win_path_native() { winepath -w "$1" 2>/dev/null; }

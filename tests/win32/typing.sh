@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Typing into the real window with xdotool, as a person would, filters, recomputes and re-checks
+# exactly as the script runner says for the same edits.
+#   typing.sh BUILD_DIR      (Wine set up by scripts/wine-env, a display)
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+exe=$build/src/win32/brenvik-script.exe
+t=$(mktemp -d)
+trap 'rm -rf "$t"' EXIT
+base=$scenarios/fresh_label
+mkdir "$t/typed" "$t/scripted"
+scenario_folder "$base" "$t/typed"
+scenario_folder "$base" "$t/scripted"
+
+# The same session twice: picks, then each field emptied and typed, letters and all.
+printf 'pick Combo1 3\npick Combo2 0\n' > "$t/start.script"
+fields=(Text3 "31a00" Text2 "25x00" Text4 "9b00" Text6 "250")
+cp "$t/start.script" "$t/scripted.script"
+for ((i = 0; i < ${#fields[@]}; i += 2)); do
+  printf 'clear %s\ntype %s "%s"\n' "${fields[i]}" "${fields[i]}" "${fields[i+1]}" >> "$t/scripted.script"
+done
+echo dump >> "$t/scripted.script"
+wine "$exe" --dir "$(win_path_native "$t/scripted")" "$t/scripted.script" > "$t/scripted.jsonl"
+
+wine "$exe" --dir "$(win_path_native "$t/typed")" --hold-until "$(win_path_native "$t/done")" \
+  "$t/start.script" > "$t/typed.jsonl" &
+runner=$!
+id=$(wait_dialog)
+if [ -z "$id" ]; then
+  fail "typing: the dialog opens"
+  finish
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$id")"
+# The client area is 8280 x 4650 twips, 552 x 310 pixels at 96 DPI, under the caption.
+border=$(((WIDTH - 552) / 2))
+left=$((X + border))
+top=$((Y + HEIGHT - 310 - border))
+declare -A box=([Text3]="1695 2640 615 270" [Text2]="6480 3120 615 270" [Text4]="2655 2160 495 270"
+                [Text6]="4575 3360 495 270")
+sleep 0.5
+for ((i = 0; i < ${#fields[@]}; i += 2)); do
+  read -r bx by bw bh <<< "${box[${fields[i]}]}"
+  xdotool mousemove $((left + (bx + bw / 2) / 15)) $((top + (by + bh / 2) / 15)) click 1
+  sleep 0.2
+  xdotool key End BackSpace
+  xdotool type --delay 60 "${fields[i+1]}"
+  sleep 0.3
+done
+[ -n "${TYPING_SHOT:-}" ] && capture_dialog "$id" "$TYPING_SHOT"
+touch "$t/done"
+wait "$runner"
+
+if diff -u "$t/scripted.jsonl" "$t/typed.jsonl" | cut -c1-300; then
+  pass "typing: xdotool keystrokes give the script runner's beeps and state"
+else
+  fail "typing: xdotool keystrokes give the script runner's beeps and state"
+fi
+grep -q '"Text7":{"Text":"φ100x245(R)FL+2500芯(-600)"' "$t/typed.jsonl" \
+  && pass "typing: the preview shows the recomputed label" || fail "typing: the preview shows the recomputed label"
+finish
