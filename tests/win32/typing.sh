@@ -59,6 +59,8 @@ if diff -u "$t/scripted.jsonl" "$t/typed.jsonl" | cut -c1-300; then
 else
   fail "typing: xdotool keystrokes give the script runner's beeps and state"
 fi
+[ "$(grep -c '"event":"beep"' "$t/typed.jsonl")" -eq 3 ] \
+  && pass "typing: one beep for each letter typed" || fail "typing: one beep for each letter typed"
 grep -q '"Text7":{"Text":"φ100x245(R)FL+2500芯(-600)"' "$t/typed.jsonl" \
   && pass "typing: the preview shows the recomputed label" || fail "typing: the preview shows the recomputed label"
 finish
