@@ -5,6 +5,7 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace brenvik::win32 {
 namespace {
