@@ -106,6 +106,10 @@ bool DialogWindow::Create() {
             });
     };
     ApplyDpi(WindowDpi(hwnd_));
+    // The monitor the window landed on may have another DPI than the one it was sized for.
+    SIZE fitted = WindowSizeForClient(dpi_);
+    if (fitted.cx != size.cx || fitted.cy != size.cy)
+        SetWindowPos(hwnd_, nullptr, 0, 0, fitted.cx, fitted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
