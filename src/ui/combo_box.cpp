@@ -141,6 +141,10 @@ void ComboBox::UserKey(int key_code, int shift) {
         int code = 13;
         if (on_key_press) on_key_press(code);
     }
+    // Then the key's own effect in the edit field, the caret standing at the end: Shift+Delete
+    // with nothing selected deletes the character before the caret, as the Windows edit control does.
+    if (kind_ == ListKind::Editable && key_code == kKeyDelete && shift == kShift && !edit_text_.empty())
+        UserEdit(edit_text_.substr(0, edit_text_.size() - 1));
 }
 
 void ComboBox::UserEdit(std::u16string text) {

@@ -67,6 +67,8 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 if (host_.AcceptsInput()) host_.OnTab(GetKeyState(VK_SHIFT) < 0);
                 return 0;
             }
+            [[fallthrough]];
+        case WM_SYSKEYDOWN:  // keys held with Alt
             if (RaisesKeys() && host_.AcceptsInput()) {
                 auto& list = static_cast<ui::ComboBox&>(model_);
                 if (list.on_key_down) {

@@ -114,6 +114,29 @@ TEST(ComboBox, TypingRaisesKeyEventsFirstAndClearsThePick) {
                                                 "down 46 1 (R)x"}));
 }
 
+TEST(ComboBox, KeysThenTakeTheirEffectInTheEditField) {
+    struct Case {
+        const char* what;
+        int key;
+        int shift;
+        std::u16string text;
+    } cases[] = {
+        {"Enter", kKeyEnter, 0, u"(R)x"},
+        {"Delete at the end", kKeyDelete, 0, u"(R)x"},
+        {"Shift+Delete deletes the character before the caret", kKeyDelete, kShift, u"(R)"},
+        {"Ctrl+Shift+Delete", kKeyDelete, kShift | kCtrl, u"(R)x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        ComboBox list(form, "Combo2", 1, ListKind::Editable);
+        list.AddItem(u"(R)x");
+        list.SetListIndex(0);
+        list.UserKey(c.key, c.shift);
+        EXPECT_EQ(list.Text(), c.text);
+    }
+}
+
 TEST(Form, TabPassesOverHiddenAndDisabledControls) {
     Form form;
     ComboBox first(form, "Combo1", 0, ListKind::PickOnly);

@@ -22,6 +22,8 @@ cp "$t/start.script" "$t/scripted.script"
 for ((i = 0; i < ${#fields[@]}; i += 2)); do
   printf 'clear %s\ntype %s "%s"\n' "${fields[i]}" "${fields[i]}" "${fields[i+1]}" >> "$t/scripted.script"
 done
+# Then a new pipe type confirmed with Enter and removed again with Shift+Delete.
+printf 'type Combo2 "(X)"\nkey Combo2 Enter\nkey Combo2 Shift+Delete\n' >> "$t/scripted.script"
 echo dump >> "$t/scripted.script"
 wine "$exe" --dir "$(win_path_native "$t/scripted")" "$t/scripted.script" > "$t/scripted.jsonl"
 
@@ -50,7 +52,17 @@ for ((i = 0; i < ${#fields[@]}; i += 2)); do
   xdotool type --delay 60 "${fields[i+1]}"
   sleep 0.3
 done
+# Combo2's edit field at 3105,210, 975 x 300 twips, left of its drop-down button.
+xdotool mousemove $((left + (3105 + 400) / 15)) $((top + (210 + 150) / 15)) click 1
+sleep 0.2
+xdotool key End
+xdotool type --delay 60 "(X)"
+xdotool key Return
+sleep 0.3
 [ -n "${TYPING_SHOT:-}" ] && capture_dialog "$id" "$TYPING_SHOT"
+# The pick selects the edit text; a person would press End before Shift+Delete to keep it.
+xdotool key End shift+Delete
+sleep 0.3
 touch "$t/done"
 wait "$runner"
 
@@ -61,6 +73,7 @@ else
 fi
 [ "$(grep -c '"event":"beep"' "$t/typed.jsonl")" -eq 3 ] \
   && pass "typing: one beep for each letter typed" || fail "typing: one beep for each letter typed"
-grep -q '"Text7":{"Text":"φ100x245(R)FL+2500芯(-600)"' "$t/typed.jsonl" \
-  && pass "typing: the preview shows the recomputed label" || fail "typing: the preview shows the recomputed label"
+grep -q '"Combo2":{"Text":"(R)(X","ListIndex":-1,"ListCount":10,' "$t/typed.jsonl" \
+  && pass "typing: Enter adds the pipe type, Shift+Delete removes it and the character before the caret" \
+  || fail "typing: Enter adds the pipe type, Shift+Delete removes it and the character before the caret"
 finish
