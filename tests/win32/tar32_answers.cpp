@@ -11,4 +11,4 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-extern "C" __declspec(dllexport) int WINAPI TarQueryFunctionList(int function) { return function == 0 ? 1 : 0; }
+extern "C" int WINAPI TarQueryFunctionList(int function) { return function == 0 ? 1 : 0; }

@@ -1,4 +1,4 @@
 // A stand-in Tar32.dll for the tests: loads, but lacks TarQueryFunctionList.
 #include <windows.h>
 
-extern "C" __declspec(dllexport) int WINAPI TarQueryVersion() { return 100; }
+extern "C" int WINAPI TarQueryVersion() { return 100; }
