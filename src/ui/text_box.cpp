@@ -40,7 +40,11 @@ void TextBox::UserPaste(std::u16string_view text) {
         room = text_.size() >= static_cast<size_t>(settings_.max_length)
                    ? 0
                    : std::min(room, static_cast<size_t>(settings_.max_length) - text_.size());
-    if (room == 0) return;
+    // A full field takes nothing, but the click before the typing has put the caret at the end.
+    if (room == 0) {
+        sel_start_ = static_cast<int>(text_.size());
+        return;
+    }
     std::u16string next = text_;
     next.append(text.substr(0, room));
     int caret = static_cast<int>(next.size());

@@ -140,9 +140,18 @@ void ScriptDriver::Perform(const script::Action& action) {
         case ActionKind::Key: {
             if (!Shown(hwnd) || !IsWindowEnabled(hwnd)) break;
             focus();
-            CaretAtEnd(edit);
             script::KeyStroke key = script::KeyOf(action.key);
-            SendKey(b->FocusWindow(), key.key_code, key.key_code == VK_TAB ? 0 : key.shift);
+            if (key.key_code == VK_TAB) {
+                SendKey(b->FocusWindow(), VK_TAB, 0);
+                break;
+            }
+            // The key is pressed with the caret at the end; a text field keeps its caret
+            // where it stood, since a key there changes nothing the dialog reads.
+            DWORD start = 0, end = 0;
+            if (edit) SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            CaretAtEnd(edit);
+            SendKey(b->FocusWindow(), key.key_code, key.shift);
+            if (edit && !list && !window_.Ended()) SendMessageW(edit, EM_SETSEL, start, static_cast<LPARAM>(end));
             break;
         }
         case ActionKind::Click:

@@ -35,6 +35,11 @@ TEST(TextBox, TheLengthLimitAndTheLockBindTheUserOnly) {
     limited.UserClear();
     limited.UserPaste(u"123456");
     EXPECT_EQ(limited.Text(), u"1234");
+    limited.SetText(u"12");
+    limited.SetText(u"9876");  // from code: the caret at the start
+    limited.UserType(u'5');    // the click at the end still puts the caret there
+    EXPECT_EQ(limited.Text(), u"9876");
+    EXPECT_EQ(limited.SelStart(), 4);
 
     TextBox locked(form, "Text8", 13, {Align::Center, 0, true}, u"error");
     locked.UserType(u'x');
