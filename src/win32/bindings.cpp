@@ -67,6 +67,7 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 if (host_.AcceptsInput()) host_.OnTab(GetKeyState(VK_SHIFT) < 0);
                 return 0;
             }
+            if (host_.AcceptsInput() && OnOwnKey(wp)) return 0;
             [[fallthrough]];
         case WM_SYSKEYDOWN:  // keys held with Alt
             if (RaisesKeys() && host_.AcceptsInput()) {
@@ -328,6 +329,18 @@ void OptionBinding::Apply(ui::Property property) {
 
 void OptionBinding::OnCommand(WORD code) {
     if (code == BN_CLICKED && host_.AcceptsInput()) host_.Enter([this] { option_.UserClick(); });
+}
+
+bool OptionBinding::OnOwnKey(WPARAM vk) {
+    int step = (vk == VK_DOWN || vk == VK_RIGHT) ? 1 : (vk == VK_UP || vk == VK_LEFT) ? -1 : 0;
+    const auto& buttons = group_.Buttons();
+    auto at = std::find(buttons.begin(), buttons.end(), &option_);
+    if (step == 0 || at == buttons.end()) return false;
+    int n = static_cast<int>(buttons.size());
+    int next = (static_cast<int>(at - buttons.begin()) + step + n) % n;
+    ui::OptionButton* other = buttons[static_cast<size_t>(next)];
+    host_.Enter([other] { other->UserClick(); });
+    return true;
 }
 
 }  // namespace brenvik::win32

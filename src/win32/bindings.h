@@ -65,6 +65,8 @@ protected:
     void Subclass(HWND hwnd);
     // Keys of a list whose KeyDown and KeyPress the dialog handles.
     virtual bool RaisesKeys() const { return false; }
+    // A key the control itself turns into user input; true when it took it.
+    virtual bool OnOwnKey(WPARAM /*vk*/) { return false; }
     void Observe();
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
     LRESULT OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -131,14 +133,18 @@ private:
 
 class OptionBinding : public Binding {
 public:
-    OptionBinding(BindingHost& host, ui::OptionButton& model, const dialog::layout::ControlPlace& place)
-        : Binding(host, model, place), option_(model) {}
+    OptionBinding(BindingHost& host, ui::OptionButton& model, const dialog::layout::ControlPlace& place,
+                  const ui::OptionGroup& group)
+        : Binding(host, model, place), option_(model), group_(group) {}
     void Create(HWND parent, int id) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
 
 private:
+    // The arrow keys choose the next or the previous button of the frame, as in a dialog.
+    bool OnOwnKey(WPARAM vk) override;
     ui::OptionButton& option_;
+    const ui::OptionGroup& group_;
 };
 
 }  // namespace brenvik::win32

@@ -132,8 +132,8 @@ void DialogWindow::CreateControls() {
     all.push_back(std::make_unique<TextBinding>(*this, d.Text1, place("Text1")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text8, place("Text8")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text9, place("Text9")));
-    all.push_back(std::make_unique<OptionBinding>(*this, d.Option8, place("Option8")));
-    all.push_back(std::make_unique<OptionBinding>(*this, d.Option7, place("Option7")));
+    all.push_back(std::make_unique<OptionBinding>(*this, d.Option8, place("Option8"), d.Frame3));
+    all.push_back(std::make_unique<OptionBinding>(*this, d.Option7, place("Option7"), d.Frame3));
     all.push_back(std::make_unique<ListBinding>(*this, d.Combo3, place("Combo3")));
     all.push_back(std::make_unique<ButtonBinding>(*this, d.Command3, place("Command3")));
     all.push_back(std::make_unique<ListBinding>(*this, d.Combo4, place("Combo4")));

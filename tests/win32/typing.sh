@@ -24,6 +24,8 @@ for ((i = 0; i < ${#fields[@]}; i += 2)); do
 done
 # Then a new pipe type confirmed with Enter and removed again with Shift+Delete.
 printf 'type Combo2 "(X)"\nkey Combo2 Enter\nkey Combo2 Shift+Delete\n' >> "$t/scripted.script"
+# And the text direction: a click on "水平", then the Down arrow to "垂直".
+printf 'click Option7\nclick Option8\n' >> "$t/scripted.script"
 echo dump >> "$t/scripted.script"
 wine "$exe" --dir "$(win_path_native "$t/scripted")" "$t/scripted.script" > "$t/scripted.jsonl"
 
@@ -43,7 +45,9 @@ left=$((X + border))
 top=$((Y + HEIGHT - 310 - border))
 declare -A box=([Text3]="1695 2640 615 270" [Text2]="6480 3120 615 270" [Text4]="2655 2160 495 270"
                 [Text6]="4575 3360 495 270")
-sleep 0.5
+# A first click on the empty figure ground brings the window to the front.
+xdotool mousemove $((left + 20)) $((top + 300)) click 1
+sleep 1
 for ((i = 0; i < ${#fields[@]}; i += 2)); do
   read -r bx by bw bh <<< "${box[${fields[i]}]}"
   xdotool mousemove $((left + (bx + bw / 2) / 15)) $((top + (by + bh / 2) / 15)) click 1
@@ -62,6 +66,11 @@ sleep 0.3
 [ -n "${TYPING_SHOT:-}" ] && capture_dialog "$id" "$TYPING_SHOT"
 # The pick selects the edit text; a person would press End before Shift+Delete to keep it.
 xdotool key End shift+Delete
+sleep 0.3
+# Option7 at 120,210 in the frame at 6945,210; 735 x 255 twips.
+xdotool mousemove $((left + (6945 + 120 + 200) / 15)) $((top + (210 + 210 + 127) / 15)) click 1
+sleep 0.2
+xdotool key Down
 sleep 0.3
 touch "$t/done"
 wait "$runner"
