@@ -46,8 +46,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function|probe]\n"
                  "                      [--hold-until FILE] SCRIPT\n"
-                 "  --hold-until: after the script, leave the window to the user (or xdotool) until FILE\n"
-                 "  exists, then dump the state\n");
+                 "  --hold-until: after the script, print \"holding\" on standard error and leave the window\n"
+                 "  to the user (or xdotool) until FILE exists, then dump the state\n");
     return 2;
 }
 
@@ -140,6 +140,9 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
     if (!hold_until.empty() && !window.Ended()) {
+        // Tells whoever waits (a screenshot, xdotool) that the script has been played.
+        std::fprintf(stderr, "holding\n");
+        std::fflush(stderr);
         while (!window.Ended() && GetFileAttributesW(hold_until.c_str()) == INVALID_FILE_ATTRIBUTES) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             window.PumpPending();

@@ -14,8 +14,9 @@ scenario_folder "$scenarios/fresh_label" "$t/work"
 # A beam too shallow for a φ250 sleeve: the rule's message stands in the error line.
 printf 'pick Combo1 8\npick Combo2 0\nclear Text4\ntype Text4 "300"\nkey Text4 Tab\n' > "$t/error.script"
 wine "$build/src/win32/brenvik-script.exe" --dir "$(win_path_native "$t/work")" \
-  --hold-until "$(win_path_native "$t/done")" "$t/error.script" > "$t/transcript.jsonl" &
+  --hold-until "$(win_path_native "$t/done")" "$t/error.script" > "$t/transcript.jsonl" 2> "$t/stderr" &
 runner=$!
+wait_holding "$t/stderr" "$runner" || { fail "look: the script is played"; finish; exit 1; }
 id=$(wait_dialog)
 [ -n "$id" ] || { fail "look: the dialog opens"; finish; exit 1; }
 sleep 1

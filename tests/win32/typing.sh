@@ -30,8 +30,9 @@ echo dump >> "$t/scripted.script"
 wine "$exe" --dir "$(win_path_native "$t/scripted")" "$t/scripted.script" > "$t/scripted.jsonl"
 
 wine "$exe" --dir "$(win_path_native "$t/typed")" --hold-until "$(win_path_native "$t/done")" \
-  "$t/start.script" > "$t/typed.jsonl" &
+  "$t/start.script" > "$t/typed.jsonl" 2> "$t/stderr" &
 runner=$!
+wait_holding "$t/stderr" "$runner" || { fail "typing: the start script is played"; finish; exit 1; }
 id=$(wait_dialog)
 if [ -z "$id" ]; then
   fail "typing: the dialog opens"
