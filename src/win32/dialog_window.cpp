@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/end_program.h"
 #include "win32/figure.h"
