@@ -27,11 +27,11 @@ constexpr ControlPlace kControls[] = {
     {"Text1", Kind::TextField, {6495, 1920, 615, 270}, 12, u"", nullptr, ""},
     {"Text4", Kind::TextField, {2655, 2160, 495, 270}, 8, u"", nullptr, "", true},
     {"Command1", Kind::PushButton, {7245, 2250, 855, 375}, 4, u"作　図", nullptr, ""},
-    {"Text3", Kind::TextField, {1695, 2640, 615, 270}, 3, u"", nullptr, ""},
+    {"Text3", Kind::TextField, {1695, 2640, 615, 270}, 3, u"", nullptr, "", true},
     {"Command2", Kind::PushButton, {7260, 2745, 855, 375}, 5, u"中　止", nullptr, ""},
     {"Text2", Kind::TextField, {6480, 3120, 615, 270}, 2, u"", nullptr, "", true},
     {"Text6", Kind::TextField, {4575, 3360, 495, 270}, 10, u"", nullptr, "", true},
-    {"Text9", Kind::TextField, {5415, 3360, 510, 270}, 15, u"", nullptr, ""},
+    {"Text9", Kind::TextField, {5415, 3360, 510, 270}, 15, u"", nullptr, "", true},
 };
 
 constexpr Label kLabels[] = {

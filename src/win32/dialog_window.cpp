@@ -157,10 +157,10 @@ void DialogWindow::CreateControls() {
     }
 }
 
-HFONT DialogWindow::FontFor(const layout::Font* spec) const {
-    if (!spec) return default_font_.get();
+HFONT DialogWindow::FontFor(const layout::Font* face) const {
+    if (!face) return default_font_.get();
     for (const FontEntry& f : fonts_)
-        if (f.spec == spec) return f.font.get();
+        if (f.face == face) return f.font.get();
     return default_font_.get();
 }
 
@@ -168,11 +168,11 @@ void DialogWindow::ApplyDpi(int dpi) {
     dpi_ = dpi;
     default_font_.reset(CreateDialogFont(kDefaultFont, dpi));
     fonts_.clear();
-    auto want = [&](const layout::Font* spec) {
-        if (!spec) return;
+    auto want = [&](const layout::Font* face) {
+        if (!face) return;
         for (const FontEntry& f : fonts_)
-            if (f.spec == spec) return;
-        fonts_.push_back({spec, ScopedFont(CreateDialogFont(*spec, dpi))});
+            if (f.face == face) return;
+        fonts_.push_back({face, ScopedFont(CreateDialogFont(*face, dpi))});
     };
     for (const layout::ControlPlace& c : layout::Controls()) want(c.font);
     for (const layout::Label& l : layout::Labels()) want(l.font);

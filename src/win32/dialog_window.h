@@ -63,7 +63,7 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::vector<std::pair<const dialog::layout::Label*, HWND>> labels_;
     struct FontEntry {
-        const dialog::layout::Font* spec;
+        const dialog::layout::Font* face;
         ScopedFont font;
     };
     std::vector<FontEntry> fonts_;
