@@ -43,25 +43,24 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
             break;
         case ActionKind::Type:
         case ActionKind::Paste:
-        case ActionKind::Clear:
-            if (field) {
-                field->SetFocus();
+        case ActionKind::Clear: {
+            // A field and a list's edit field take the same edits: a click at the end, then
+            // the characters one by one, a paste in one go, or select-all and Delete.
+            auto edit = [&](auto& target) {
+                target.SetFocus();
                 if (action.kind == ActionKind::Type)
-                    for (char16_t ch : action.text) field->UserType(ch);
+                    for (char16_t ch : action.text) target.UserType(ch);
                 else if (action.kind == ActionKind::Paste)
-                    field->UserPaste(action.text);
+                    target.UserPaste(action.text);
                 else
-                    field->UserClear();
-            } else if (list && list->Visible()) {
-                list->SetFocus();
-                if (action.kind == ActionKind::Type)
-                    for (char16_t ch : action.text) list->UserType(ch);
-                else if (action.kind == ActionKind::Paste)
-                    list->UserPaste(action.text);
-                else
-                    list->UserClear();
-            }
+                    target.UserClear();
+            };
+            if (field)
+                edit(*field);
+            else if (list && list->Visible())
+                edit(*list);
             break;
+        }
         case ActionKind::Key: {
             if (!control->CanFocus()) break;
             control->SetFocus();
