@@ -7,6 +7,7 @@
 #include "exchange/jwc_temp.h"
 #include "exchange/label_writer.h"
 #include "text/codepage.h"
+#include "text/file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -25,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     brenvik::exchange::JwcTempResult r = brenvik::exchange::ParseJwcTemp(next);
     brenvik::exchange::LabelOutput out =
         brenvik::exchange::BuildLabelOutput(r.data, {u"φ100x245(R)FL+2500芯(-600)", type, entry, size % 2 == 0});
-    brenvik::exchange::EncodeLines(out.lines);
+    brenvik::text::EncodeLines(out.lines);
     return 0;
 }

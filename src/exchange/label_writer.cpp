@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "text/codepage.h"
+#include "jww/colour_list.h"
 #include "text/number.h"
 #include "text/split.h"
 
@@ -42,8 +42,6 @@ int FieldIndex(double v, size_t size) {
 
 }  // namespace
 
-int ColourNumberOfEntry(int k) { return k <= 9 ? k + 1 : k + 91; }
-
 LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& request) {
     LabelOutput out;
     auto fail = [&](std::u16string message) {
@@ -61,7 +59,7 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
     if (data.FreeTextType) {
         if (cn0.size() < 5) return fail(MissingLine(u"任意サイズ文字の行（cn0）"));
         if (request.colour_entry >= 0) {
-            cn0[4] = text::IntText(ColourNumberOfEntry(request.colour_entry));
+            cn0[4] = text::IntText(jww::ColourNumberOfEntry(request.colour_entry));
             out.colour_number = cn0[4];
         }
         type_line = cn0[0] + u" " + cn0[1] + u" " + cn0[2] + u" " + cn0[3] + u" " + cn0[4];
@@ -111,15 +109,6 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
     out.lines.push_back(ch_line);
     out.lines.push_back(u"");
     return out;
-}
-
-std::string EncodeLines(const std::vector<std::u16string>& lines) {
-    std::string bytes;
-    for (const std::u16string& line : lines) {
-        bytes += text::ToCp932(line);
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 }  // namespace brenvik::exchange

@@ -27,10 +27,4 @@ struct LabelOutput {
 // characters (each would start a new host command) and of surrounding blanks.
 LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& request);
 
-// The lines as the host reads them: code page 932, CR LF after every line.
-std::string EncodeLines(const std::vector<std::u16string>& lines);
-
-// The colour number that colour-list entry k stands for (1 to 10, then 101 on).
-int ColourNumberOfEntry(int k);
-
 }  // namespace brenvik::exchange

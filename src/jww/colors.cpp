@@ -4,6 +4,7 @@
 
 #include "app/end_program.h"
 #include "dialog/brenvik.h"
+#include "jww/colour_list.h"
 #include "jww/read_header.h"
 #include "text/number.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using text::Val;
 
-constexpr int kColourEntries = 266;
 constexpr std::u16string_view kNotYet = u"まだ出来ません。";
 
 // Entry k of the list: 線色1 to 線色10, SXF対応線色1 to 16, ユーザ定義線色17 to 256.
@@ -21,9 +21,6 @@ std::u16string EntryLabel(int k) {
     if (k <= 25) return u"SXF対応線色" + text::IntText(k - 9);
     return u"ユーザ定義線色" + text::IntText(k - 9);
 }
-
-// The list's colour-number relation: entry k stands for colour k + 1 up to 9, k + 91 from 10 on.
-int ColourNumberOf(int k) { return k <= 9 ? k + 1 : k + 91; }
 
 // The entry that a computed index names, rounded half to even, when it lies in the entries of
 // the branch that computed it; otherwise -1, no selection. So a colour number without an entry
@@ -75,9 +72,9 @@ void Brenvik::Get_Color(ui::ComboBox& list) {
     }
     JwwHeader_ = header;
 
-    for (int k = 0; k < kColourEntries; ++k) {
+    for (int k = 0; k < jww::kColourEntries; ++k) {
         list.AddItem(EntryLabel(k));
-        list.SetItemData(list.ListCount() - 1, JwwHeader_.PenColor[ColourNumberOf(k)]);
+        list.SetItemData(list.ListCount() - 1, JwwHeader_.PenColor[jww::ColourNumberOfEntry(k)]);
     }
 }
 
@@ -87,7 +84,7 @@ void Brenvik::SelectStartupColour() {
         return;
     }
     double c = FreeSizeColour(JwcTempData_);
-    Combo4.SetListIndex(c > 10 ? EntryWithin(c - 91, 10, kColourEntries - 1) : EntryWithin(c - 1, 0, 9));
+    Combo4.SetListIndex(c > 10 ? EntryWithin(c - 91, 10, jww::kColourEntries - 1) : EntryWithin(c - 1, 0, 9));
 }
 
 void Brenvik::Color_Set() {
@@ -99,7 +96,7 @@ void Brenvik::Color_Set() {
     if (JwcTempData_.FreeTextType) {
         double c = FreeSizeColour(JwcTempData_);
         if (c > 100)
-            Combo4.SetListIndex(EntryWithin(c - 91, 10, kColourEntries - 1));
+            Combo4.SetListIndex(EntryWithin(c - 91, 10, jww::kColourEntries - 1));
         else if (c < 99)
             Combo4.SetListIndex(EntryWithin(c - 1, 0, 9));
         // 99 and 100 leave the selection as start-up made it.

@@ -1,6 +1,7 @@
 // The settings file brenvik_int.dat: lists, dimensions and direction kept between runs.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/end_program.h"
 #include "dialog/brenvik.h"
@@ -101,11 +102,8 @@ void Brenvik::Load_int() {
 }
 
 bool Brenvik::Save_int() {
-    std::string bytes;
-    auto line = [&bytes](std::u16string_view text) {
-        bytes += text::ToCp932(text);
-        bytes += "\r\n";
-    };
+    std::vector<std::u16string> lines;
+    auto line = [&lines](std::u16string_view text) { lines.emplace_back(text); };
     line(settings::kSettingsMark);
     for (const ui::ComboBox* list : {&Combo1, &Combo2}) {
         const int count = list->ListCount();
@@ -120,7 +118,7 @@ bool Brenvik::Save_int() {
     line(Option8.Value() ? u"True" : u"False");
 
     // temp.txt is complete by now: the host still draws the label, only the settings are lost.
-    if (!text::ReplaceFile(settings::kSettingsFileName, bytes)) {
+    if (!text::ReplaceFile(settings::kSettingsFileName, text::EncodeLines(lines))) {
         ShowMessage(u"｢brenvik_int.dat｣ファイルを書き込めないので、設定を保存できませんでした。");
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "text/codepage.h"
+
 namespace brenvik::text {
 
 std::optional<File> File::Open(const std::filesystem::path& path, const char* mode) {
@@ -60,6 +62,15 @@ std::optional<std::string> LineReader::Next() {
     std::string line = buffer_.substr(pos_);
     pos_ = buffer_.size();
     return line;
+}
+
+std::string EncodeLines(const std::vector<std::u16string>& lines) {
+    std::string bytes;
+    for (const std::u16string& line : lines) {
+        bytes += ToCp932(line);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

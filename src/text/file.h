@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvik::text {
 
@@ -40,6 +41,10 @@ private:
     size_t pos_ = 0;
     bool eof_ = false;
 };
+
+// The lines as the host's files and the settings file hold them: code page 932, CR LF after
+// every line, the last one included.
+std::string EncodeLines(const std::vector<std::u16string>& lines);
 
 // Writes the bytes into a new file beside `path` and puts it in place only when complete, so
 // that the host or the next run never finds a half-written file. False when anything failed;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dialog_fixture.h"
+#include "text/file.h"
 #include "text/split.h"
 
 namespace brenvik::exchange {
@@ -41,7 +42,7 @@ TEST(LabelWriter, FreshLabelAtThePickedPoint) {
     LabelOutput out = BuildLabelOutput(Host(), {kLabel, u"3", -1, true});
     ASSERT_EQ(out.error, u"");
     // 25 characters of width 3 and spacing 0.5 at scale 100: h = 4350, a = 4785.
-    EXPECT_EQ(EncodeLines(out.lines),
+    EXPECT_EQ(text::EncodeLines(out.lines),
               "cn3\r\nch 1000 -2000.5 4785 0 \"" + text::ToCp932(kLabel) + "\r\n\r\n");
 }
 
