@@ -5,21 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/platform.h"
 #include "jww/read_header.h"
 
 namespace {
-
-// Counts the message boxes instead of showing them; a good header shows none.
-class QuietPlatform : public brenvik::app::Platform {
-public:
-    void ShowDialog() override {}
-    void ShowMessage(std::u16string_view, std::u16string_view, brenvik::app::Icon) override { ++messages; }
-    void Beep() override {}
-    void DoEvents() override {}
-    int32_t ProbeArchiver() override { return 1; }
-    int messages = 0;
-};
 
 // A drawing of `size` bytes: a version-700 header whose values are all 0 and whose strings are
 // all empty (a 0 length byte each), then entity bytes up to the size.
@@ -44,15 +32,14 @@ private:
 
 void BM_ReadJwwHeader(benchmark::State& state) {
     Drawing drawing(state.range(0));
-    QuietPlatform platform;
     brenvik::jww::JwwHeader header;
     std::u16string path = drawing.path();
     for (auto _ : state) {
-        auto result = brenvik::jww::Read_JwwHeader(path, header, platform);
+        auto result = brenvik::jww::Read_JwwHeader(path, header);
+        if (result != brenvik::jww::HeaderRead::Read) state.SkipWithError("the header was not read");
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(header.PenColor[356]);
     }
-    if (platform.messages != 0) state.SkipWithError("the header was not read");
     state.SetLabel(std::to_string(state.range(0) / 1024) + " KB drawing");
 }
 BENCHMARK(BM_ReadJwwHeader)->Arg(20 * 1024)->Arg(50 * 1024 * 1024)->Unit(benchmark::kMicrosecond);

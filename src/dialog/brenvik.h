@@ -1,6 +1,7 @@
 // The dialog Brenvik: its controls, the records it keeps, and its event handlers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,8 @@ public:
     void Get_Color(ui::ComboBox& list);
     void Color_Set();
     void Load_int();
+    // The archiver-library probe: settings::kTar32Missing when Tar32.dll cannot be found.
+    int32_t Tar32_Check();
     // False when the settings file could not be written (the user has been told).
     bool Save_int();
 

@@ -1,4 +1,4 @@
-// read_header: opening the drawing file by its Unicode path and reporting a failed read once.
+// read_header: opening the drawing file by its Unicode path and telling how its read ended.
 #include "jww/read_header.h"
 
 #include <exception>
@@ -15,7 +15,7 @@ ReadError ReadJwwHeaderFrom(JwwFile& file, JwwHeader& header) {
     return file.Error();
 }
 
-HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header, app::Platform& platform) {
+HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header) {
     header = JwwHeader{};
     header.FilePath = path;
     std::filesystem::path file_path;
@@ -39,7 +39,6 @@ HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header, app::Plat
         case ReadError::LengthPastEnd:
             break;
     }
-    platform.ShowMessage(kReadFailureText, kReadFailureTitle, app::Icon::None);
     return HeaderRead::Failed;
 }
 

@@ -60,6 +60,10 @@ std::optional<int32_t> IntegerValue(std::u16string_view text) {
     return text::ToInt32(*value);
 }
 
+int16_t CountValue(std::u16string_view line, int16_t previous) {
+    return text::ToInt16(text::Val(line)).value_or(previous);
+}
+
 std::optional<bool> TruthValue(std::u16string_view text) {
     if (text == u"True") return true;
     if (text == u"False") return false;

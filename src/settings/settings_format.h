@@ -18,6 +18,9 @@ std::u16string NumberLine(long long value);
 // it is no number (an empty text included) or does not fit into 32 bits.
 std::optional<int32_t> IntegerValue(std::u16string_view text);
 
+// A count line: its numeric value, rounded; outside 16 bits the count stays `previous`.
+int16_t CountValue(std::u16string_view line, int16_t previous);
+
 // "True", "False", or a number (true unless 0); nothing for any other text.
 std::optional<bool> TruthValue(std::u16string_view text);
 

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <string>
 
-#include "support/fake_platform.h"
 #include "support/jww_writer.h"
 #include "support/work_dir.h"
 
@@ -16,7 +15,6 @@ namespace brenvik::jww {
 namespace {
 
 using testing::DistinctHeader;
-using testing::FakePlatform;
 using testing::JwwWriter;
 using testing::WorkDir;
 
@@ -28,13 +26,6 @@ std::string Slurp(const std::filesystem::path& path) {
 }
 
 std::u16string PathText(const std::filesystem::path& path) { return path.u16string(); }
-
-void ExpectOneReadFailureBox(const FakePlatform& platform) {
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, u"ヘッド情報読み込みエラーです。");
-    EXPECT_EQ(platform.messages[0].title, u"JwwDataRead");
-    EXPECT_EQ(platform.messages[0].icon, app::Icon::None);
-}
 
 // The real drawings in ../shared/jww-samples, files no one here wrote.
 struct SampleCase {
@@ -59,10 +50,8 @@ const SampleCase kSamples[] = {
 
 TEST(ReadJwwHeader, ReadsTheRealDrawingsToTheEndOfTheirHeaders) {
     for (const SampleCase& s : kSamples) {
-        FakePlatform platform;
         JwwHeader header;
-        EXPECT_EQ(Read_JwwHeader(PathText(Sample(s.name)), header, platform), HeaderRead::Read) << s.name;
-        EXPECT_TRUE(platform.messages.empty()) << s.name;
+        EXPECT_EQ(Read_JwwHeader(PathText(Sample(s.name)), header), HeaderRead::Read) << s.name;
         EXPECT_EQ(header.Signature, u"JwwData.") << s.name;
         EXPECT_EQ(header.Version, s.version) << s.name;
         for (int p = 0; p <= 9; ++p) EXPECT_EQ(header.PenColor[p], s.pens[p]) << s.name << " pen " << p;
@@ -88,9 +77,8 @@ TEST(ReadJwwHeader, ReadsTheRealDrawingsToTheEndOfTheirHeaders) {
 }
 
 TEST(ReadJwwHeader, TheMemosOfTheRealDrawingsKeepTheirTextButNotATrailingControlByte) {
-    FakePlatform platform;
     JwwHeader header;
-    Read_JwwHeader(PathText(Sample("sample-v600-a.jww")), header, platform);
+    Read_JwwHeader(PathText(Sample("sample-v600-a.jww")), header);
     EXPECT_EQ(header.Memo, u"特殊な日影図\r");  // stored as "…\r\n": the lone LF at the end is dropped
     EXPECT_EQ(header.GroupNames[1], u"１グループ");
     EXPECT_EQ(header.CellNames[0][1], u"2Fﾍﾞﾗﾝﾀﾞ");
@@ -101,27 +89,24 @@ protected:
     // Writes the bytes as a drawing in the working folder and reads it.
     HeaderRead ReadFile(std::string_view bytes, const std::string& name = "drawing.jww") {
         dir.Write(name, bytes);
-        return Read_JwwHeader(PathText(dir.path() / name), header, platform);
+        return Read_JwwHeader(PathText(dir.path() / name), header);
     }
     WorkDir dir;
-    FakePlatform platform;
     JwwHeader header;
 };
 
-TEST_F(ReadJwwHeaderFile, AFileThatCannotBeOpenedShowsNothingHereAndLeavesEverything0) {
+TEST_F(ReadJwwHeaderFile, AFileThatCannotBeOpenedLeavesEverything0) {
     header = DistinctHeader(700);  // a read before must not leak into this one
-    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "missing.jww"), header, platform), HeaderRead::CannotOpen);
-    EXPECT_TRUE(platform.messages.empty());  // the dialog tells the user (colour list tests)
+    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "missing.jww"), header), HeaderRead::CannotOpen);
     JwwHeader expected;
     expected.FilePath = PathText(dir.path() / "missing.jww");
     EXPECT_TRUE(header == expected);
 
     std::filesystem::create_directory(dir.path() / "folder.jww");
-    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "folder.jww"), header, platform), HeaderRead::CannotOpen);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "folder.jww"), header), HeaderRead::CannotOpen);
 }
 
-TEST_F(ReadJwwHeaderFile, EveryBrokenFileShowsTheReadFailureBoxOnce) {
+TEST_F(ReadJwwHeaderFile, EveryBrokenFileIsAFailedRead) {
     std::string whole = JwwWriter().Header(DistinctHeader(700)).bytes();
     struct Case {
         const char* what;
@@ -137,9 +122,7 @@ TEST_F(ReadJwwHeaderFile, EveryBrokenFileShowsTheReadFailureBoxOnce) {
         {"a length past the end", JwwWriter().Bytes("JwwData.").Int(700).Byte(0xFF).U16(0xFFFF).U32(1u << 30).bytes()},
     };
     for (const Case& c : cases) {
-        platform.messages.clear();
         EXPECT_EQ(ReadFile(c.bytes), HeaderRead::Failed) << c.what;
-        ExpectOneReadFailureBox(platform);
     }
 }
 
@@ -155,7 +138,6 @@ TEST_F(ReadJwwHeaderFile, AFailureDuringBlock36KeepsTheSxfColoursOfBlock35) {
     ASSERT_GT(pen100, 3281u);
     size_t inside_step36 = pen100 + 257 * 8 + 40;
     EXPECT_EQ(ReadFile(bytes.substr(0, inside_step36)), HeaderRead::Failed);
-    ExpectOneReadFailureBox(platform);
     for (int p = 100; p <= 356; ++p) EXPECT_EQ(header.PenColor[p], h.PenColor[p]) << p;
     EXPECT_EQ(header.PenName[0], h.PenName[0]);
     EXPECT_EQ(header.PenName[256], u"");
@@ -164,7 +146,6 @@ TEST_F(ReadJwwHeaderFile, AFailureDuringBlock36KeepsTheSxfColoursOfBlock35) {
 
 TEST_F(ReadJwwHeaderFile, AForeignFileIsNotReadBehindItsSignature) {
     EXPECT_EQ(ReadFile("PK\x03\x04 not a drawing at all, but long enough to fill some ints"), HeaderRead::NotJww);
-    EXPECT_TRUE(platform.messages.empty());  // the dialog tells the user
     EXPECT_EQ(header.Signature, u"PK\x03\x04 not");
     EXPECT_EQ(header.Version, 0);
     EXPECT_TRUE(header.PenColor == JwwHeader{}.PenColor);
@@ -175,7 +156,6 @@ TEST_F(ReadJwwHeaderFile, OnlyTheHeaderOfALargeDrawingIsRead) {
     std::string bytes = JwwWriter().Header(h).bytes();
     bytes += std::string(2 * 1024 * 1024, '\xFF');  // entities: a length prefix there would fail
     EXPECT_EQ(ReadFile(bytes), HeaderRead::Read);
-    EXPECT_TRUE(platform.messages.empty());
     h.FilePath = header.FilePath;
     EXPECT_TRUE(header == h);
 }
@@ -189,7 +169,7 @@ TEST_F(ReadJwwHeaderFile, APathOfJapaneseCharactersIsOpenedAsUnicode) {
     // The host writes the path in code page 932; the interchange reader converts it.
     std::u16string from_host = text::FromCp932(text::ToCp932(PathText(path)));
     ASSERT_EQ(from_host, PathText(path));
-    EXPECT_EQ(Read_JwwHeader(from_host, header, platform), HeaderRead::Read);
+    EXPECT_EQ(Read_JwwHeader(from_host, header), HeaderRead::Read);
     EXPECT_EQ(header.FilePath, from_host);
     EXPECT_EQ(header.PenColor[1], 12583104);
 }

@@ -1,4 +1,5 @@
 // The colour list: the drawing's pen colours, the start-up pick and the label's display colour.
+// The drawing-header reader and the entries' colour numbers are in jww/.
 #include <cstdint>
 #include <string>
 
@@ -15,24 +16,10 @@ using text::Val;
 
 constexpr std::u16string_view kNotYet = u"まだ出来ません。";
 
-// Entry k of the list: 線色1 to 線色10, SXF対応線色1 to 16, ユーザ定義線色17 to 256.
-std::u16string EntryLabel(int k) {
-    if (k <= 9) return u"線色" + text::IntText(k + 1);
-    if (k <= 25) return u"SXF対応線色" + text::IntText(k - 9);
-    return u"ユーザ定義線色" + text::IntText(k - 9);
-}
-
-// The entry that a computed index names, rounded half to even, when it lies in the entries of
-// the branch that computed it; otherwise -1, no selection. So a colour number without an entry
-// (0, 11 to 100, above 356, negative, not a number) selects nothing rather than another colour.
-int EntryWithin(double index, int first, int last) {
-    double entry = text::RoundHalfEven(index);
-    if (!(entry >= first && entry <= last)) return -1;
-    return static_cast<int>(entry);
-}
+using jww::ColourEntryWithin;
 
 // Text type n is shown in pen colour n: 線色n, entries 0 to 9.
-int EntryOfTextType(const exchange::JwcTempData& data) { return EntryWithin(Val(data.TextTypeNo) - 1, 0, 9); }
+int EntryOfTextType(const exchange::JwcTempData& data) { return ColourEntryWithin(Val(data.TextTypeNo) - 1, 0, 9); }
 
 // The colour number of the free-size text type; 0 (no entry) when the host wrote none.
 double FreeSizeColour(const exchange::JwcTempData& data) {
@@ -59,21 +46,23 @@ void Brenvik::Get_Color(ui::ComboBox& list) {
     }
 
     jww::JwwHeader& header = jww::GlobalJwwHeader();
-    switch (jww::Read_JwwHeader(path, header, platform_)) {
+    switch (jww::Read_JwwHeader(path, header)) {
         case jww::HeaderRead::CannotOpen:
             ShowMessage(u"図面ファイル｢" + path + u"｣を開けないので、線色はすべて黒になります。");
             break;
         case jww::HeaderRead::NotJww:
             ShowMessage(u"図面ファイル｢" + path + u"｣はJWWファイルではないので、線色はすべて黒になります。");
             break;
+        case jww::HeaderRead::Failed:
+            platform_.ShowMessage(jww::kReadFailureText, jww::kReadFailureTitle, app::Icon::None);
+            break;
         case jww::HeaderRead::Read:
-        case jww::HeaderRead::Failed:  // the reader has shown its box
             break;
     }
     JwwHeader_ = header;
 
     for (int k = 0; k < jww::kColourEntries; ++k) {
-        list.AddItem(EntryLabel(k));
+        list.AddItem(jww::ColourEntryLabel(k));
         list.SetItemData(list.ListCount() - 1, JwwHeader_.PenColor[jww::ColourNumberOfEntry(k)]);
     }
 }
@@ -84,7 +73,7 @@ void Brenvik::SelectStartupColour() {
         return;
     }
     double c = FreeSizeColour(JwcTempData_);
-    Combo4.SetListIndex(c > 10 ? EntryWithin(c - 91, 10, jww::kColourEntries - 1) : EntryWithin(c - 1, 0, 9));
+    Combo4.SetListIndex(c > 10 ? ColourEntryWithin(c - 91, 10, jww::kColourEntries - 1) : ColourEntryWithin(c - 1, 0, 9));
 }
 
 void Brenvik::Color_Set() {
@@ -96,9 +85,9 @@ void Brenvik::Color_Set() {
     if (JwcTempData_.FreeTextType) {
         double c = FreeSizeColour(JwcTempData_);
         if (c > 100)
-            Combo4.SetListIndex(EntryWithin(c - 91, 10, jww::kColourEntries - 1));
+            Combo4.SetListIndex(ColourEntryWithin(c - 91, 10, jww::kColourEntries - 1));
         else if (c < 99)
-            Combo4.SetListIndex(EntryWithin(c - 1, 0, 9));
+            Combo4.SetListIndex(ColourEntryWithin(c - 1, 0, 9));
         // 99 and 100 leave the selection as start-up made it.
     } else {
         Combo4.SetListIndex(EntryOfTextType(JwcTempData_));

@@ -1,4 +1,5 @@
-// Moji_Check: a selected label read back into the dialog, so that it can be corrected.
+// Moji_Check: a selected label read back into the dialog, so that it can be corrected. The
+// label grammar and its parser are in sleeve/label_parser.
 #include "dialog/brenvik.h"
 #include "sleeve/label_parser.h"
 #include "text/number.h"
