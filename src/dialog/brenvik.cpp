@@ -100,11 +100,11 @@ void Brenvik::Get_jwc_temp() {
     JwcTempData_.FreeTextType = false;
     JwcTempData_.FilSeen = false;
     exchange::JwcTempResult read = exchange::ReadJwcTempFile();
-    if (read.error == exchange::JwcTempError::Missing) {
+    if (read.error == exchange::JwcTempError::CannotOpen) {
         ShowMessage(u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
         app::EndProgram();
     }
-    if (read.error == exchange::JwcTempError::NotHq) {
+    if (read.error == exchange::JwcTempError::NotFromHost) {
         ShowMessage(u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。");
         app::EndProgram();
     }

@@ -11,9 +11,7 @@ namespace {
 
 using text::Split;
 
-bool StartsWith(std::u16string_view line, std::u16string_view key) {
-    return line.substr(0, key.size()) == key;
-}
+bool StartsWith(std::u16string_view line, std::u16string_view key) { return line.substr(0, key.size()) == key; }
 
 // The number of a "cn" line: its third and fourth characters, when they form one.
 std::optional<double> TextTypeNumber(std::u16string_view line) {
@@ -25,87 +23,121 @@ std::optional<double> TextTypeNumber(std::u16string_view line) {
     return text::Val(digits);
 }
 
-void ReadTextType(const std::u16string& line, JwcTempData& data, JwcTempEffects& effects) {
-    if (StartsWith(line, u"cn\"")) return;  // the font line
+// Which steps of the reading a line takes part in, decided on its first bytes: a key's ASCII
+// bytes at a line's start are its first characters in the code page too.
+bool StartsWith(std::string_view bytes, std::string_view key) { return bytes.substr(0, key.size()) == key; }
+
+bool IsRead(std::string_view b) {
+    if (b.size() < 2) return false;
+    switch (b[0]) {
+        case 'h':
+            return StartsWith(b, "hs ") || StartsWith(b, "hcw") || StartsWith(b, "hcd") || StartsWith(b, "hp1");
+        case 'f':
+            return StartsWith(b, "fil");
+        case 'l':
+            return b[1] == 'g' || b[1] == 'y';
+        case 'c':
+            return b[1] == 'h' || (b[1] == 'n' && !StartsWith(b, "cn\""));  // cn" is the font line
+        default:
+            return false;
+    }
+}
+
+// The reading's working storage, reused from line to line.
+struct Scratch {
+    std::u16string line;
+    FieldList fields;
+};
+
+void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
     std::optional<double> v = TextTypeNumber(line);
     if (!v) return;
     if (*v == 0) {
-        FieldList parts = Split(line, u' ');
+        Split(line, u' ', scratch.fields);
         // The free size goes into element 0 of the size lists; without them or without its
         // own width and spacing the line cannot be used.
-        if (parts.size() < 4 || data.HcwParts.empty() || data.HcdParts.empty()) return;
-        data.Cn0Parts = std::move(parts);
+        if (scratch.fields.size() < 4 || data.HcwParts.empty() || data.HcdParts.empty()) return;
+        data.Cn0Parts.swap(scratch.fields);
         data.FreeTextType = true;
         data.HcwParts[0] = data.Cn0Parts[1];
         data.HcdParts[0] = data.Cn0Parts[3];
         effects.free_size_seen = true;
     } else if (*v >= 1 && *v <= 10) {
-        data.TextTypeNo = line.substr(2);
+        data.TextTypeNo.assign(line.substr(2));
         data.FreeTextType = false;
     }
 }
 
-void ReadSelectedText(const std::u16string& line, JwcTempData& data, JwcTempEffects& effects) {
-    FieldList parts = Split(line, u' ');
-    if (parts.size() < 5) return;  // no direction to read: not a text line we can use
-    data.ChParts = std::move(parts);
+// A range selection of many texts makes these lines the most frequent of those read.
+void ReadSelectedText(std::u16string_view line, JwcTempData& data, Scratch& scratch) {
+    Split(line, u' ', scratch.fields);
+    if (scratch.fields.size() < 5) return;  // no direction to read: not a text line we can use
+    data.ChParts.swap(scratch.fields);
     if (data.ChParts.size() == 6) data.TextSelected = true;
-    effects.horizontal = text::Val(data.ChParts[4]) == 0;
     if (data.ChCount < INT32_MAX) ++data.ChCount;
+}
+
+void ReadLine(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
+    if (StartsWith(line, u"hs "))
+        Split(line, u' ', data.HsParts);
+    else if (StartsWith(line, u"hcw"))
+        Split(line, u' ', data.HcwParts);
+    else if (StartsWith(line, u"hcd"))
+        Split(line, u' ', data.HcdParts);
+    else if (StartsWith(line, u"hp1"))
+        Split(line, u' ', data.Hp1Parts);
+    else if (StartsWith(line, u"fil")) {
+        data.FilSeen = true;
+        data.DrawingPath.assign(line.size() > 5 ? line.substr(5) : std::u16string_view());
+    }
+
+    if (StartsWith(line, u"lg")) {
+        Split(line, u' ', data.LgParts);
+        data.LgLine.assign(line);
+    } else if (StartsWith(line, u"ly")) {
+        data.LyLine.assign(line);
+    } else if (StartsWith(line, u"cn")) {
+        ReadTextType(line, data, effects, scratch);
+    } else if (StartsWith(line, u"ch")) {
+        ReadSelectedText(line, data, scratch);
+    }
 }
 
 }  // namespace
 
-JwcTempResult ParseJwcTemp(const std::function<std::optional<std::u16string>()>& next_line) {
+JwcTempResult ParseJwcTemp(text::LineReader& lines) {
     JwcTempResult result;
     JwcTempData& data = result.data;
-    std::optional<std::u16string> first = next_line();
-    if (!first || *first != u"hq") {
-        result.error = JwcTempError::NotHq;
+    std::optional<std::string_view> first = lines.Next();
+    if (!first || *first != "hq") {
+        result.error = lines.Stopped() == text::LineEnd::Failed ? JwcTempError::CannotOpen : JwcTempError::NotFromHost;
         return result;
     }
-    while (std::optional<std::u16string> next = next_line()) {
-        const std::u16string& line = *next;
-        if (StartsWith(line, u"hs "))
-            data.HsParts = Split(line, u' ');
-        else if (StartsWith(line, u"hcw"))
-            data.HcwParts = Split(line, u' ');
-        else if (StartsWith(line, u"hcd"))
-            data.HcdParts = Split(line, u' ');
-        else if (StartsWith(line, u"hp1"))
-            data.Hp1Parts = Split(line, u' ');
-        else if (StartsWith(line, u"fil")) {
-            data.FilSeen = true;
-            data.DrawingPath = line.size() > 5 ? line.substr(5) : std::u16string();
-        }
-
-        if (StartsWith(line, u"lg")) {
-            data.LgParts = Split(line, u' ');
-            data.LgLine = line;
-        } else if (StartsWith(line, u"ly")) {
-            data.LyLine = line;
-        } else if (StartsWith(line, u"cn")) {
-            ReadTextType(line, data, result.effects);
-        } else if (StartsWith(line, u"ch")) {
-            ReadSelectedText(line, data, result.effects);
-        }
+    Scratch scratch;
+    while (std::optional<std::string_view> bytes = lines.Next()) {
+        if (!IsRead(*bytes)) continue;
+        text::FromCp932(*bytes, scratch.line);
+        ReadLine(scratch.line, data, result.effects, scratch);
     }
+    switch (lines.Stopped()) {
+        case text::LineEnd::TooLong:
+            return {JwcTempError::NotFromHost, {}, {}};
+        case text::LineEnd::Failed:
+            return {JwcTempError::CannotOpen, {}, {}};
+        case text::LineEnd::Reading:
+        case text::LineEnd::End:
+            break;
+    }
+    // The direction is that of the last selected text.
+    if (data.ChCount > 0) result.effects.horizontal = text::Val(data.ChParts[4]) == 0;
     return result;
 }
 
 JwcTempResult ReadJwcTempFile() {
-    auto file = text::File::Open("jwc_temp.txt", "rb");
-    if (!file) {
-        JwcTempResult missing;
-        missing.error = JwcTempError::Missing;
-        return missing;
-    }
+    std::optional<text::File> file = text::File::Open("jwc_temp.txt");
+    if (!file) return {JwcTempError::CannotOpen, {}, {}};
     text::LineReader reader(std::move(*file));
-    return ParseJwcTemp([&]() -> std::optional<std::u16string> {
-        std::optional<std::string> line = reader.Next();
-        if (!line) return std::nullopt;
-        return text::FromCp932(*line);
-    });
+    return ParseJwcTemp(reader);
 }
 
 }  // namespace brenvik::exchange

@@ -1,10 +1,11 @@
 // The host's interchange file jwc_temp.txt: what the host wrote before starting the dialog.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "text/file.h"
 
 namespace brenvik::exchange {
 
@@ -35,7 +36,11 @@ struct JwcTempEffects {
     std::optional<bool> horizontal;     // the last selected text runs horizontally
 };
 
-enum class JwcTempError { None, Missing, NotHq };
+enum class JwcTempError {
+    None,
+    CannotOpen,   // missing, no regular file, or unreadable
+    NotFromHost,  // the first line is not "hq", or a line is longer than any the host writes
+};
 
 struct JwcTempResult {
     JwcTempError error = JwcTempError::None;
@@ -43,8 +48,9 @@ struct JwcTempResult {
     JwcTempEffects effects;
 };
 
-// Reads the lines, already converted from the code page; `next_line` gives nothing at the end.
-JwcTempResult ParseJwcTemp(const std::function<std::optional<std::u16string>()>& next_line);
+// Reads the lines as the file holds them (code page 932). Which lines count is decided on their
+// bytes (the host's keys are ASCII); only those are converted and split.
+JwcTempResult ParseJwcTemp(text::LineReader& lines);
 
 // Reads "jwc_temp.txt" of the working folder.
 JwcTempResult ReadJwcTempFile();

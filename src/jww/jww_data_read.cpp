@@ -179,8 +179,17 @@ std::u16string Get_JwwString(JwwFile& file) {
         file.Fail(ReadError::LengthPastEnd);
         return {};
     }
+    uint64_t payload = utf16 ? length * 2 : length;
+    if (std::optional<uint64_t> left = file.Remaining(); left && payload > *left) {
+        file.Fail(ReadError::LengthPastEnd);
+        return {};
+    }
+    if (length > kMaxStringLength) {
+        file.Fail(ReadError::StringTooLong);
+        return {};
+    }
     std::string bytes;
-    if (!file.ReadPayload(bytes, utf16 ? length * 2 : length)) return {};
+    if (!file.ReadPayload(bytes, payload)) return {};
     return utf16 ? DecodeUtf16(bytes) : DecodeCodePage(bytes);
 }
 

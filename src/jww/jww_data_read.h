@@ -18,6 +18,7 @@ enum class ReadError {
     None,
     Truncated,      // the file ended inside a value
     LengthPastEnd,  // a string's length prefix points past the end of the file
+    StringTooLong,  // a string's length prefix claims more than any header field holds
     NotJww,         // the first 8 bytes are not "JwwData."
 };
 
@@ -72,13 +73,20 @@ private:
     ReadError error_ = ReadError::None;
 };
 
+// The longest string of a header. The one- and two-byte length prefixes reach 65,534; only a
+// text longer than that needs the 32-bit form, and no field of a header (the memo, the layer,
+// group and pen names) comes near it. A longer length is a broken or hostile file, whose text
+// would otherwise be buffered whole, gigabytes of it.
+inline constexpr uint64_t kMaxStringLength = 0xFFFF;
+
 // Reads one string at the current position (Get_JwwString, with the mended decoding of issue 4):
 // the class library's serialized form. A first byte L below 255 gives L bytes of code page 932
 // text; 255 is followed by an unsigned 16-bit length, where 0xFFFE marks UTF-16 (the length
 // prefix follows again, counted in UTF-16 units, then that many little-endian units) and 0xFFFF
 // a 32-bit length (0xFFFFFFFF a 64-bit one). In the code-page form a trailing single byte is
-// kept only when it has a full-width form (a NUL or other control byte is dropped). Empty when
-// the read fails.
+// kept only when it has a full-width form (a NUL or other control byte is dropped). A length
+// above kMaxStringLength fails the read before anything of the text is read. Empty when the
+// read fails.
 std::u16string Get_JwwString(JwwFile& file);
 
 // Blocks 1 to 3: the signature, then Version and Memo when it is "JwwData.". False when the

@@ -24,11 +24,10 @@ HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header) {
     } catch (const std::exception&) {
         return HeaderRead::CannotOpen;  // a text that names no file
     }
-    std::optional<text::File> opened = text::File::Open(file_path, "rb");
-    if (!opened) return HeaderRead::CannotOpen;
-    std::error_code ec;
-    uint64_t size = std::filesystem::file_size(file_path, ec);
-    JwwFile file(std::move(*opened), ec ? std::nullopt : std::optional<uint64_t>(size));
+    std::optional<text::File> opened = text::File::Open(file_path);
+    if (!opened) return HeaderRead::CannotOpen;  // a pipe or device is no drawing either
+    uint64_t size = opened->Size();
+    JwwFile file(std::move(*opened), size);
 
     switch (ReadJwwHeaderFrom(file, header)) {
         case ReadError::None:
@@ -37,6 +36,7 @@ HeaderRead Read_JwwHeader(std::u16string_view path, JwwHeader& header) {
             return HeaderRead::NotJww;
         case ReadError::Truncated:
         case ReadError::LengthPastEnd:
+        case ReadError::StringTooLong:
             break;
     }
     return HeaderRead::Failed;

@@ -15,9 +15,9 @@ inline constexpr std::u16string_view kReadFailureTitle = u"JwwDataRead";
 // How a read of the header ended.
 enum class HeaderRead {
     Read,        // every block was read
-    CannotOpen,  // no file to open at the path (missing, a folder, no access); nothing shown
+    CannotOpen,  // no regular file at the path (missing, a folder, a pipe, a device, a NUL in it, no access)
     NotJww,      // the first 8 bytes are not "JwwData."; nothing read behind them, nothing shown
-    Failed,      // the file ended or a length pointed past its end; the caller shows the read-failure box
+    Failed,      // the file ended, or a string length pointed past its end or beyond any header string; the caller shows the read-failure box
 };
 
 // Reads blocks 1 to 45 from the file's first byte (signature, then body) and tells why it stopped.

@@ -7,17 +7,18 @@
 namespace brenvik::settings {
 
 SettingsLines::SettingsLines() {
-    if (std::optional<text::File> file = text::File::Open(kSettingsFileName, "rb")) reader_.emplace(std::move(*file));
+    if (std::optional<text::File> file = text::File::Open(kSettingsFileName)) reader_.emplace(std::move(*file));
 }
 
 bool SettingsLines::Next() {
     if (!reader_) return false;
-    std::optional<std::string> line = reader_->Next();
+    // A line too long for any settings file ends the reading like the end of the file.
+    std::optional<std::string_view> line = reader_->Next();
     if (!line) {
         reader_.reset();  // the end stays the end; the file is closed here
         return false;
     }
-    line_ = text::FromCp932(*line);
+    text::FromCp932(*line, line_);
     return true;
 }
 

@@ -6,9 +6,15 @@
 
 namespace brenvik::text {
 
-// Decodes code page 932 bytes. A byte sequence the code page cannot decode becomes U+30FB,
-// as the Windows conversion does.
-std::u16string FromCp932(std::string_view bytes);
+// Decodes code page 932 bytes into `out` (replacing what it held, reusing its storage). A byte
+// sequence the code page cannot decode becomes U+30FB, as the Windows conversion does.
+void FromCp932(std::string_view bytes, std::u16string& out);
+
+inline std::u16string FromCp932(std::string_view bytes) {
+    std::u16string text;
+    FromCp932(bytes, text);
+    return text;
+}
 
 // Encodes to code page 932. A character the code page cannot hold is written as "?".
 std::string ToCp932(std::u16string_view text);

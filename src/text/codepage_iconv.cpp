@@ -52,19 +52,18 @@ Iconv& Encoder() {
 
 }  // namespace
 
-std::u16string FromCp932(std::string_view bytes) {
-    std::u16string result;
-    result.reserve(bytes.size());
+void FromCp932(std::string_view bytes, std::u16string& result) {
     // Most host lines are plain ASCII, which the code page maps one to one.
     size_t ascii = 0;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
     result.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
     bytes.remove_prefix(ascii);
-    if (bytes.empty()) return result;
+    if (bytes.empty()) return;
     Iconv& cd = Decoder();
     const char* in = bytes.data();
     size_t in_left = bytes.size();
-    std::string buffer(bytes.size() * 2 + 4, '\0');
+    thread_local std::string buffer;
+    buffer.resize(bytes.size() * 2 + 4);
     while (in_left > 0) {
         cd.Reset();
         char* out = buffer.data();
@@ -82,7 +81,6 @@ std::u16string FromCp932(std::string_view bytes) {
         in_left -= skip;
         result.push_back(kUndecodable);
     }
-    return result;
 }
 
 std::string ToCp932(std::u16string_view text) {

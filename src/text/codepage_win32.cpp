@@ -5,13 +5,13 @@
 
 namespace brenvik::text {
 
-std::u16string FromCp932(std::string_view bytes) {
-    if (bytes.empty()) return {};
+void FromCp932(std::string_view bytes, std::u16string& result) {
+    result.clear();
+    if (bytes.empty()) return;
     int n = MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::u16string result(static_cast<size_t>(n), u'\0');
+    result.resize(static_cast<size_t>(n));
     MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()),
                         reinterpret_cast<wchar_t*>(result.data()), n);
-    return result;
 }
 
 std::string ToCp932(std::u16string_view text) {

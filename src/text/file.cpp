@@ -1,67 +1,79 @@
-// Buffered line reading and whole-file replacement for the working folder's files.
+// Buffered line reading of the working folder's text files, and their lines encoded for writing.
 #include "text/file.h"
 
-#include <system_error>
+#include <algorithm>
+#include <cstring>
 
 #include "text/codepage.h"
 
 namespace brenvik::text {
+namespace {
 
-std::optional<File> File::Open(const std::filesystem::path& path, const char* mode) {
-    std::error_code ec;
-    // A folder in the file's place cannot be read as a file.
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-#ifdef _WIN32
-    std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
-    std::FILE* f = _wfopen(path.c_str(), wide_mode.c_str());
-#else
-    std::FILE* f = std::fopen(path.c_str(), mode);
-#endif
-    if (f == nullptr) return std::nullopt;
-    return File(f);
-}
+// Bytes read at a time: large enough that a host file of 60 MB takes few reads.
+constexpr size_t kChunk = 256 * 1024;
+
+}  // namespace
+
+LineReader::LineReader(File file, size_t max_line) : file_(std::move(file)), max_line_(max_line) {}
+
+LineReader::LineReader(std::string_view bytes, size_t max_line) : max_line_(max_line), data_(bytes), eof_(true) {}
 
 bool LineReader::Fill() {
-    if (eof_) return false;
-    buffer_.erase(0, pos_);
-    pos_ = 0;
-    char chunk[1 << 16];
-    size_t n = std::fread(chunk, 1, sizeof chunk, file_.get());
+    // Keep the unread part at the front, then read behind it.
+    size_t kept = data_.size() - begin_;
+    if (begin_ > 0 && kept > 0) std::memmove(storage_.data(), storage_.data() + begin_, kept);
+    begin_ = 0;
+    if (storage_.size() - kept < kChunk) storage_.resize(std::max(storage_.size() * 2, kept + kChunk));
+    size_t n = std::fread(storage_.data() + kept, 1, storage_.size() - kept, file_->get());
+    data_ = std::string_view(storage_.data(), kept + n);
     if (n == 0) {
+        if (std::ferror(file_->get())) {
+            stopped_ = LineEnd::Failed;
+            return false;
+        }
         eof_ = true;
-        return false;
     }
-    buffer_.append(chunk, n);
     return true;
 }
 
-std::optional<std::string> LineReader::Next() {
-    size_t scanned = pos_;
+std::optional<std::string_view> LineReader::Next() {
+    if (stopped_ != LineEnd::Reading) return std::nullopt;
+    size_t scanned = 0;  // bytes behind begin_ known to hold no CR
     for (;;) {
-        size_t cr = buffer_.find('\r', scanned);
-        if (cr != std::string::npos) {
+        const char* from = data_.data() + begin_ + scanned;
+        size_t left = data_.size() - begin_ - scanned;
+        const void* cr_at = left > 0 ? std::memchr(from, '\r', left) : nullptr;
+        if (cr_at != nullptr) {
+            size_t cr = static_cast<size_t>(static_cast<const char*>(cr_at) - data_.data());
+            size_t length = cr - begin_;
+            if (length > max_line_) break;
             // The LF that belongs to this CR may still be unread.
-            if (cr + 1 == buffer_.size()) {
-                size_t offset = cr - pos_;
-                if (Fill()) {
-                    scanned = pos_ + offset;
-                    continue;
-                }
-                cr = pos_ + offset;
+            if (cr + 1 == data_.size() && !eof_) {
+                scanned = length;
+                if (!Fill()) return std::nullopt;
+                continue;
             }
-            std::string line = buffer_.substr(pos_, cr - pos_);
-            pos_ = cr + 1;
-            if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+            std::string_view line = data_.substr(begin_, length);
+            begin_ = cr + 1;
+            if (begin_ < data_.size() && data_[begin_] == '\n') ++begin_;
             return line;
         }
-        size_t offset = buffer_.size() - pos_;
-        if (!Fill()) break;
-        scanned = pos_ + offset;
+        size_t pending = data_.size() - begin_;
+        if (pending > max_line_) break;
+        if (eof_) {
+            if (pending == 0) {
+                stopped_ = LineEnd::End;
+                return std::nullopt;
+            }
+            std::string_view line = data_.substr(begin_);
+            begin_ = data_.size();
+            return line;
+        }
+        scanned = pending;
+        if (!Fill()) return std::nullopt;
     }
-    if (pos_ >= buffer_.size()) return std::nullopt;
-    std::string line = buffer_.substr(pos_);
-    pos_ = buffer_.size();
-    return line;
+    stopped_ = LineEnd::TooLong;
+    return std::nullopt;
 }
 
 std::string EncodeLines(const std::vector<std::u16string>& lines) {
@@ -71,29 +83,6 @@ std::string EncodeLines(const std::vector<std::u16string>& lines) {
         bytes += "\r\n";
     }
     return bytes;
-}
-
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temp = path;
-    temp += ".brenvik-new";
-    std::error_code ec;
-    {
-        auto file = File::Open(temp, "wb");
-        if (!file) return false;
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file->get()) == bytes.size();
-        ok = std::fflush(file->get()) == 0 && ok;
-        if (!ok) {
-            file.reset();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace brenvik::text

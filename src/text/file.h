@@ -1,6 +1,8 @@
-// Files of the working folder: reading host text files line by line and replacing a file whole.
+// Files of the working folder: opening only regular files, reading host text files line by line
+// and replacing a file whole.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,35 +13,65 @@
 
 namespace brenvik::text {
 
-// An open file, closed when it goes out of scope. Opens wide paths on Windows.
+// A regular file open for binary reading, closed when it goes out of scope.
 class File {
 public:
-    static std::optional<File> Open(const std::filesystem::path& path, const char* mode);
+    // Opens the file for reading. Nothing for a missing file, a folder, a pipe, a device (COM1,
+    // a link to /dev/zero) or a path holding a NUL: reading any of these could block or never
+    // end, and none of them is a drawing, an interchange file or a settings file. Opens wide
+    // paths on Windows.
+    static std::optional<File> Open(const std::filesystem::path& path);
+
     std::FILE* get() const { return file_.get(); }
+    // The file's size in bytes when it was opened.
+    uint64_t Size() const { return size_; }
 
 private:
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
-    explicit File(std::FILE* f) : file_(f) {}
+    File(std::FILE* f, uint64_t size) : file_(f), size_(size) {}
     std::unique_ptr<std::FILE, Closer> file_;
+    uint64_t size_ = 0;
+};
+
+// The longest line a host text file may hold. The host writes one entity per line and a label
+// line is a few hundred bytes; a line of a mebibyte is no host's, and the cap keeps a file of
+// one endless line (or a link to an endless device) from taking the memory.
+inline constexpr size_t kMaxLineBytes = 1 << 20;
+
+// Why line reading stopped.
+enum class LineEnd {
+    Reading,  // not stopped yet
+    End,      // the file ended
+    TooLong,  // a line is longer than the cap: the file is no host's
+    Failed,   // the file could not be read on
 };
 
 // Reads lines of code page 932 bytes. A line ends at CR; an LF right behind that CR belongs to
-// the line end, a lone LF stays in the line. Reading is buffered, so a file of a million lines
-// costs one pass.
+// the line end, a lone LF stays in the line. Lines are handed out as views into one buffer, so
+// a file of a million lines costs one pass and no allocation per line.
 class LineReader {
 public:
-    explicit LineReader(File file) : file_(std::move(file)) {}
-    // The next line without its end, or nothing at the end of the file (or on a read error).
-    std::optional<std::string> Next();
+    explicit LineReader(File file, size_t max_line = kMaxLineBytes);
+    // Reads bytes held in memory (tests, the fuzzers).
+    explicit LineReader(std::string_view bytes, size_t max_line = kMaxLineBytes);
+
+    // The next line without its end, valid until the next call; nothing once reading has
+    // stopped (Stopped() tells why).
+    std::optional<std::string_view> Next();
+    LineEnd Stopped() const { return stopped_; }
 
 private:
     bool Fill();
-    File file_;
-    std::string buffer_;
-    size_t pos_ = 0;
+
+    std::optional<File> file_;
+    size_t max_line_;
+    std::string storage_;
+    std::string_view data_;  // the bytes read and not yet handed out are data_[begin_, end)
+    size_t begin_ = 0;
     bool eof_ = false;
+    LineEnd stopped_ = LineEnd::Reading;
 };
 
 // The lines as the host's files and the settings file hold them: code page 932, CR LF after
@@ -47,8 +79,11 @@ private:
 std::string EncodeLines(const std::vector<std::u16string>& lines);
 
 // Writes the bytes into a new file beside `path` and puts it in place only when complete, so
-// that the host or the next run never finds a half-written file. False when anything failed;
-// then `path` is as it was and no temporary file is left behind.
+// that the host or the next run never finds a half-written file. The new file is created
+// exclusively under a name no one can foresee (a link or file planted beside `path`, or one left
+// by a killed run, is never written through or reused), and its data reach the disk before it
+// takes the place of `path`. False when anything failed; then `path` is as it was and no
+// temporary file is left behind.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace brenvik::text

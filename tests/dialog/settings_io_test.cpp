@@ -260,15 +260,25 @@ TEST_F(Settings, GarbageAndHugeLinesLoadWithoutHarm) {
     Lines lines = StandardLines();
     lines[2] = mega;
     lines[21] = mega;
-    lines[41] = u"-" + std::u16string(1 << 20, u'7');  // Text2
-    lines[42] = mega;                                 // Text3: filtered to nothing
+    lines[41] = u"-" + std::u16string((1 << 20) - 1, u'7');  // Text2, as long as a line may be
+    lines[42] = mega;                                       // Text3: filtered to nothing
     platform.beeps = 0;
     Load(lines);
     EXPECT_EQ(dialog->Combo1.List(0).size(), mega.size());
     EXPECT_EQ(dialog->Combo2.List(0).size(), mega.size());
-    EXPECT_EQ(dialog->Text2.Text().size(), (1u << 20) + 1);
+    EXPECT_EQ(dialog->Text2.Text().size(), 1u << 20);
     EXPECT_EQ(dialog->Text3.Text(), u"");
     EXPECT_EQ(platform.beeps, 1 << 20);
+
+    // A line longer than any line may be ends the reading, as the end of the file would: the
+    // fields after it take the last line read.
+    lines = StandardLines();
+    lines[41] = u"25";
+    lines[42] = std::u16string((1 << 20) + 1, u'7');
+    Load(lines);
+    EXPECT_EQ(dialog->Text2.Text(), u"25");
+    EXPECT_EQ(dialog->Text3.Text(), u"25");
+    EXPECT_EQ(dialog->Text9.Text(), u"25");
 }
 
 TEST_F(Settings, AMissingArchiverLibraryEndsWithTheDownloadAddress) {

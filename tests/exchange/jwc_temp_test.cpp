@@ -2,24 +2,44 @@
 #include "exchange/jwc_temp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/dialog_fixture.h"
 
 namespace brenvik::exchange {
 namespace {
 
-JwcTempResult Parse(std::vector<std::u16string> lines) {
-    size_t i = 0;
-    return ParseJwcTemp([&]() -> std::optional<std::u16string> {
-        if (i == lines.size()) return std::nullopt;
-        return lines[i++];
-    });
+JwcTempResult Parse(const std::vector<std::u16string>& lines) {
+    std::string bytes = text::EncodeLines(lines);
+    text::LineReader reader(bytes);
+    return ParseJwcTemp(reader);
 }
 
 TEST(JwcTemp, TheFirstLineMustBeExactlyHq) {
     EXPECT_EQ(Parse({u"hq"}).error, JwcTempError::None);
-    for (auto first : {u"hq ", u"HQ", u"", u"hqx"}) EXPECT_EQ(Parse({first}).error, JwcTempError::NotHq);
-    EXPECT_EQ(Parse({}).error, JwcTempError::NotHq);  // an empty file has no first line
+    for (auto first : {u"hq ", u"HQ", u"", u"hqx", u"ｈｑ"}) EXPECT_EQ(Parse({first}).error, JwcTempError::NotFromHost);
+    EXPECT_EQ(Parse({}).error, JwcTempError::NotFromHost);  // an empty file has no first line
+}
+
+TEST(JwcTemp, ALineLongerThanAnyTheHostWritesMakesTheFileNoHosts) {
+    std::u16string path(text::kMaxLineBytes, u'a');
+    std::u16string blanks(text::kMaxLineBytes, u' ');
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> lines;
+        JwcTempError error;
+    } cases[] = {
+        {"a path at the cap", {u"hq", u"file=" + path.substr(5)}, JwcTempError::None},
+        {"a path one byte longer", {u"hq", u"file=" + path.substr(4)}, JwcTempError::NotFromHost},
+        {"a scale line of blanks", {u"hq", u"hs " + blanks}, JwcTempError::NotFromHost},
+        {"a long line of a kind not read", {u"hq", u" " + blanks, u"lg0"}, JwcTempError::NotFromHost},
+    };
+    for (const Case& c : cases) {
+        JwcTempResult r = Parse(c.lines);
+        EXPECT_EQ(r.error, c.error) << c.what;
+        size_t kept = r.error == JwcTempError::None ? text::kMaxLineBytes - 5 : 0;  // nothing kept of a file no host's
+        EXPECT_EQ(r.data.DrawingPath.size(), kept) << c.what;
+    }
 }
 
 TEST(JwcTemp, AFileOfOnlyHqLeavesEverythingUnset) {
@@ -30,7 +50,7 @@ TEST(JwcTemp, AFileOfOnlyHqLeavesEverythingUnset) {
 
 TEST(JwcTemp, ReadsTheHeaderLinesInAnyOrder) {
     JwcTempResult r = Parse({u"hq", u"lg1", u"hp1  10 20", u"hs 100 50", u"hs100", u"ly2", u"file=C:\\図面\\a.jww",
-                             u"hcw 2 3", u"hcd 0 1", u"hch 9"});
+                             u"hcw 2 3", u"hcd 0 1", u"hch 9", u"ｈs 7", u"亜hs 7", u" hs 7"});
     const JwcTempData& d = r.data;
     EXPECT_EQ(d.HsParts, (FieldList{u"hs", u"100", u"50"}));  // "hs100" has no blank: not the scale line
     EXPECT_EQ(d.Hp1Parts, (FieldList{u"hp1", u"", u"10", u"20"}));
@@ -122,18 +142,34 @@ TEST_F(StartUp, AMissingOrBrokenInterchangeFileEndsWithAMessage) {
         {"", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
         {"HQ\r\n", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
         {"\x89PNG\r\n\x1a\n\0\0", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},
+        {"hq\r\nhs ", u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。"},  // + blanks past the cap
     };
     for (const Case& c : cases) {
         testing::FakePlatform p;
         dialog::Brenvik d(p);
         std::filesystem::remove(dir.path() / "jwc_temp.txt");
         if (c.bytes) dir.Write("jwc_temp.txt", std::string(c.bytes, c.bytes + std::char_traits<char>::length(c.bytes)));
+        if (c.bytes && std::string_view(c.bytes) == "hq\r\nhs ")
+            dir.Write("jwc_temp.txt", std::string("hq\r\nhs ") + std::string(text::kMaxLineBytes, ' '));
         EXPECT_TRUE(Run([&] { d.Form_Load(); }));
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_EQ(p.messages[0].text, c.message);
         EXPECT_EQ(p.messages[0].title, dialog::kCaption);
         EXPECT_EQ(p.messages[0].icon, app::Icon::Error);
         EXPECT_EQ(p.shown, 1);  // the dialog stood before the box
+    }
+}
+
+TEST_F(StartUp, AnInterchangeFileThatIsNoRegularFileCannotBeOpened) {
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    for (const char* target : {"/dev/zero", "pipe", "/dev/null"}) {
+        testing::FakePlatform p;
+        dialog::Brenvik d(p);
+        std::filesystem::remove(dir.path() / "jwc_temp.txt");
+        std::filesystem::create_symlink(target, dir.path() / "jwc_temp.txt");
+        EXPECT_TRUE(Run([&] { d.Form_Load(); })) << target;
+        ASSERT_EQ(p.messages.size(), 1u) << target;
+        EXPECT_EQ(p.messages[0].text, u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
     }
 }
 

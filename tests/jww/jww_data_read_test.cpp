@@ -80,6 +80,15 @@ TEST(GetJwwString, ReadsEveryFormAndLeavesTheNextFieldInPlace) {
     }
 }
 
+TEST(GetJwwString, TheLongestHeaderStringIsRead) {
+    const std::string bytes = JwwWriter().Byte(0xFF).U16(0xFFFF).U32(0xFFFF).Bytes(Repeat('m', 0xFFFF)).Int(kNext).bytes();
+    JwwFile file(bytes);
+    EXPECT_EQ(Get_JwwString(file), std::u16string(0xFFFF, u'm'));
+    int32_t next = 0;
+    EXPECT_TRUE(file.Read(next));
+    EXPECT_EQ(next, kNext);
+}
+
 TEST(GetJwwString, ALengthPastTheEndFailsAtOnceWithoutReading) {
     struct Case {
         const char* what;
@@ -98,6 +107,12 @@ TEST(GetJwwString, ALengthPastTheEndFailsAtOnceWithoutReading) {
         {"no bytes at all", "", ReadError::Truncated, 0},
         {"prefix cut short", JwwWriter().Byte(0xFF).Byte(0x01).bytes(), ReadError::Truncated, 2},
         {"UTF-16 prefix cut short", JwwWriter().Byte(0xFF).U16(0xFFFE).bytes(), ReadError::Truncated, 3},
+        // Beyond any header string, though the file holds that many bytes.
+        {"32-bit length of 64 KiB", JwwWriter().Byte(0xFF).U16(0xFFFF).U32(0x10000).Bytes(Repeat('m', 0x10000)).bytes(),
+         ReadError::StringTooLong, 7},
+        {"UTF-16 of 64 Ki units", JwwWriter().Byte(0xFF).U16(0xFFFE).Byte(0xFF).U16(0xFFFF).U32(0x10000)
+                                      .Bytes(Repeat('m', 0x20000)).bytes(),
+         ReadError::StringTooLong, 10},
     };
     for (const Case& c : cases) {
         JwwFile file(c.bytes);

@@ -2,6 +2,7 @@
 #include "jww/read_header.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,25 @@ TEST_F(ReadJwwHeaderFile, AFileThatCannotBeOpenedLeavesEverything0) {
     EXPECT_TRUE(header == expected);
 
     std::filesystem::create_directory(dir.path() / "folder.jww");
-    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "folder.jww"), header), HeaderRead::CannotOpen);
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.jww").c_str(), 0600), 0);
+    dir.Write("drawing.jww", JwwWriter().Header(DistinctHeader(700)).bytes());
+    // None of these is a drawing: a folder, a pipe without a writer, an endless device, a path
+    // that a NUL cuts short to a drawing that exists.
+    for (std::u16string path : {PathText(dir.path() / "folder.jww"), PathText(dir.path() / "pipe.jww"), std::u16string(u"/dev/zero"),
+                                PathText(dir.path() / "drawing.jww") + std::u16string(1, u'\0') + u"x"}) {
+        EXPECT_EQ(Read_JwwHeader(path, header), HeaderRead::CannotOpen);
+        EXPECT_EQ(header.PenColor[1], 0);
+    }
+}
+
+TEST_F(ReadJwwHeaderFile, AStringClaimingGigabytesIsAFailedReadThatBuffersNothing) {
+    // A sparse drawing of 8 GB whose memo claims 7 GiB: the file holds that many bytes.
+    std::string start = JwwWriter().Bytes("JwwData.").Int(700).Byte(0xFF).U16(0xFFFF).U32(0xFFFFFFFF).U64(7ull << 30).bytes();
+    dir.Write("huge.jww", start);
+    std::filesystem::resize_file(dir.path() / "huge.jww", 8ull << 30);
+    EXPECT_EQ(Read_JwwHeader(PathText(dir.path() / "huge.jww"), header), HeaderRead::Failed);
+    EXPECT_EQ(header.Version, 700);
+    EXPECT_EQ(header.Memo, u"");
 }
 
 TEST_F(ReadJwwHeaderFile, EveryBrokenFileIsAFailedRead) {

@@ -1,9 +1,7 @@
-// Splitting, narrowing, the code page and the host's line rule.
+// Splitting, narrowing and the code page.
 #include <gtest/gtest.h>
 
-#include "support/work_dir.h"
 #include "text/codepage.h"
-#include "text/file.h"
 #include "text/narrow.h"
 #include "text/split.h"
 
@@ -21,6 +19,14 @@ TEST(Split, EverySeparatorEndsAField) {
     EXPECT_EQ(Split(u"φ100x245", u'x'), (Fields{u"φ100", u"245"}));
 }
 
+TEST(Split, IntoAReusedListGivesTheSameFields) {
+    Fields reused;
+    for (std::u16string_view text : {u"ch 1 2 3 0 \"a long text", u"hp1  10", u"", u" a", u"hs 100 100 100 100"}) {
+        Split(text, u' ', reused);
+        EXPECT_EQ(reused, Split(text, u' '));
+    }
+}
+
 TEST(Narrow, ReplacesFullWidthFormsOnly) {
     EXPECT_EQ(Narrow(u"（Ｒ）"), u"(R)");
     EXPECT_EQ(Narrow(u"１２３　ＡＢｃ"), u"123 ABc");
@@ -36,48 +42,6 @@ TEST(Cp932, RoundTripsTheLabelsCharacters) {
     EXPECT_EQ(FromCp932(bytes), label);
     EXPECT_EQ(ToCp932(u"ａ中\u00E9😀"), "\x82\x81\x92\x86??");  // what the code page cannot hold is "?"
     EXPECT_EQ(FromCp932("a\x81"), u"a\u30FB");                     // a lone lead byte at the end
-}
-
-TEST(LineReader, EndsLinesAtCrAndKeepsLoneLineFeeds) {
-    testing::WorkDir dir;
-    dir.Write("f.txt", std::string("hq\r\nlg0\r\r\na\nb\r\nlast"));
-    LineReader reader(*File::Open("f.txt", "rb"));
-    std::vector<std::string> lines;
-    while (auto line = reader.Next()) lines.push_back(*line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"hq", "lg0", "", "a\nb", "last"}));
-}
-
-TEST(LineReader, ReadsAnEmptyLastLineAndLinesAcrossItsBuffer) {
-    testing::WorkDir dir;
-    std::string big(200000, 'x');
-    dir.Write("f.txt", big + "\r\n\r\n");
-    LineReader reader(*File::Open("f.txt", "rb"));
-    EXPECT_EQ(reader.Next(), big);
-    EXPECT_EQ(reader.Next(), "");
-    EXPECT_EQ(reader.Next(), std::nullopt);
-}
-
-TEST(File, DoesNotOpenAFolderOrAMissingFile) {
-    testing::WorkDir dir;
-    std::filesystem::create_directory(dir.path() / "jwc_temp.txt");
-    EXPECT_FALSE(File::Open("jwc_temp.txt", "rb"));
-    EXPECT_FALSE(File::Open("missing.txt", "rb"));
-}
-
-TEST(ReplaceFile, PutsTheNewFileInPlaceWhole) {
-    testing::WorkDir dir;
-    dir.Write("temp.txt", "old");
-    EXPECT_TRUE(ReplaceFile("temp.txt", "new\r\n"));
-    EXPECT_EQ(dir.Read("temp.txt"), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // nothing left beside it
-}
-
-TEST(ReplaceFile, LeavesTheOldFileWhenTheNewOneCannotBePutInPlace) {
-    testing::WorkDir dir;
-    std::filesystem::create_directories(dir.path() / "temp.txt" / "inside");  // a folder that rename cannot replace
-    EXPECT_FALSE(ReplaceFile("temp.txt", "new"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "temp.txt"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// Opening only regular files, the host's line rule with its cap, and replacing a file whole.
+#include "text/file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/work_dir.h"
+
+namespace brenvik::text {
+namespace {
+
+std::vector<std::string> AllLines(LineReader& reader) {
+    std::vector<std::string> lines;
+    while (auto line = reader.Next()) lines.emplace_back(*line);
+    return lines;
+}
+
+size_t EntriesIn(const std::filesystem::path& dir) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+TEST(LineReader, EndsLinesAtCrAndKeepsLoneLineFeeds) {
+    testing::WorkDir dir;
+    std::string bytes("hq\r\nlg0\r\r\na\nb\r\nlast");
+    dir.Write("f.txt", bytes);
+    LineReader file(*File::Open("f.txt"));
+    LineReader memory(bytes);
+    for (LineReader* reader : {&file, &memory}) {
+        EXPECT_EQ(AllLines(*reader), (std::vector<std::string>{"hq", "lg0", "", "a\nb", "last"}));
+        EXPECT_EQ(reader->Stopped(), LineEnd::End);
+    }
+}
+
+TEST(LineReader, ReadsLinesAcrossItsBufferWhereverTheirEndsFall) {
+    testing::WorkDir dir;
+    // Lengths around the reader's chunk put a CR, or the CR of a CR LF, on its last byte.
+    for (size_t length : {262142u, 262143u, 262144u, 262145u, 600000u}) {
+        std::string big(length, 'x');
+        dir.Write("f.txt", big + "\r\n\r\nz");
+        LineReader reader(*File::Open("f.txt"));
+        EXPECT_EQ(AllLines(reader), (std::vector<std::string>{big, "", "z"})) << length;
+        EXPECT_EQ(reader.Stopped(), LineEnd::End);
+    }
+}
+
+TEST(LineReader, ALineLongerThanTheCapStopsTheReading) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+        LineEnd end;
+    } cases[] = {
+        {"a line at the cap", "hq\r\n12345678\r\nz", {"hq", "12345678", "z"}, LineEnd::End},
+        {"one byte more", "hq\r\n123456789\r\nz", {"hq"}, LineEnd::TooLong},
+        {"a last line without its end", "hq\r\n123456789", {"hq"}, LineEnd::TooLong},
+        {"a long line of lone LFs", "hq\r\n\n\n\n\n\n\n\n\n\n", {"hq"}, LineEnd::TooLong},
+    };
+    for (const Case& c : cases) {
+        LineReader reader(c.bytes, 8);
+        EXPECT_EQ(AllLines(reader), c.lines) << c.what;
+        EXPECT_EQ(reader.Stopped(), c.end) << c.what;
+        EXPECT_FALSE(reader.Next()) << c.what;  // stopped stays stopped
+    }
+}
+
+TEST(LineReader, TheCapOfAFileIsAMebibyte) {
+    testing::WorkDir dir;
+    dir.Write("f.txt", std::string(kMaxLineBytes, 'x') + "\r\n" + std::string(kMaxLineBytes + 1, ' ') + "\r\n");
+    LineReader reader(*File::Open("f.txt"));
+    EXPECT_EQ(reader.Next()->size(), kMaxLineBytes);
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.Stopped(), LineEnd::TooLong);
+}
+
+TEST(File, OpensRegularFilesOnly) {
+    testing::WorkDir dir;
+    dir.Write("plain.txt", "hq\r\n");
+    std::filesystem::create_directory(dir.path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero");
+    std::filesystem::create_symlink("plain.txt", dir.path() / "link.txt");
+    struct Case {
+        std::filesystem::path path;
+        bool opens;
+    } cases[] = {
+        {"plain.txt", true},
+        {"link.txt", true},  // a link to a regular file reads that file
+        {"missing.txt", false},
+        {"folder", false},
+        {"pipe", false},  // without a writer: opening it must not wait for one
+        {"zero", false},  // an endless device
+        {"/dev/null", false},
+        {std::string("plain.txt\0.jww", 14), false},  // a NUL cannot be part of a name
+    };
+    for (const Case& c : cases) {
+        std::optional<File> file = File::Open(c.path);
+        EXPECT_EQ(file.has_value(), c.opens) << c.path;
+        if (file) {
+            EXPECT_EQ(file->Size(), 4u);
+        }
+    }
+}
+
+TEST(ReplaceFile, PutsTheNewFileInPlaceWhole) {
+    testing::WorkDir dir;
+    dir.Write("temp.txt", "old");
+    EXPECT_TRUE(ReplaceFile("temp.txt", "new\r\n"));
+    EXPECT_EQ(dir.Read("temp.txt"), "new\r\n");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);  // nothing left beside it
+}
+
+TEST(ReplaceFile, LeavesTheOldFileWhenTheNewOneCannotBePutInPlace) {
+    testing::WorkDir dir;
+    std::filesystem::create_directories(dir.path() / "temp.txt" / "inside");  // a folder that rename cannot replace
+    EXPECT_FALSE(ReplaceFile("temp.txt", "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "temp.txt"));
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(ReplaceFile, NeverWritesThroughALinkPlantedBesideOrInPlaceOfTheFile) {
+    testing::WorkDir dir;
+    testing::WorkDir elsewhere;  // now the working folder; the links point here
+    std::filesystem::current_path(dir.path());
+    dir.Write("temp.txt", "old");
+    elsewhere.Write("victim", "precious");
+    elsewhere.Write("victim2", "precious");
+    // The temporary names of earlier versions, and temp.txt itself made a link.
+    std::filesystem::create_symlink(elsewhere.path() / "victim", dir.path() / "temp.txt.brenvik-new");
+    std::filesystem::create_symlink(elsewhere.path() / "victim", dir.path() / "brenvik_int.dat.brenvik-new");
+    std::filesystem::create_symlink(elsewhere.path() / "victim2", dir.path() / "brenvik_int.dat");
+    EXPECT_TRUE(ReplaceFile("temp.txt", "label\r\n"));
+    EXPECT_TRUE(ReplaceFile("brenvik_int.dat", "settings\r\n"));
+    EXPECT_EQ(elsewhere.Read("victim"), "precious");
+    EXPECT_EQ(elsewhere.Read("victim2"), "precious");
+    EXPECT_EQ(dir.Read("temp.txt"), "label\r\n");
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), "settings\r\n");
+    for (const char* name : {"temp.txt", "brenvik_int.dat"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.path() / name))) << name;
+    EXPECT_EQ(EntriesIn(dir.path()), 4u);  // the planted links stand, unused
+}
+
+TEST(ReplaceFile, AFullDiskOrAVanishedFolderLeavesTheOldFileAndNoTemporary) {
+    testing::WorkDir dir;
+    dir.Write("temp.txt", "old");
+    // A file size limit fails the writes as a full disk does.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = ReplaceFile("temp.txt", std::string(100000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.Read("temp.txt"), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+    // The working folder removed under the running program: nothing can be created in it.
+    std::filesystem::create_directory(dir.path() / "gone");
+    std::filesystem::current_path(dir.path() / "gone");
+    std::filesystem::remove(dir.path() / "gone");
+    EXPECT_FALSE(ReplaceFile("temp.txt", "new"));
+    std::filesystem::current_path(dir.path());
+}
+
+TEST(ReplaceFile, AKillDuringSavingLeavesTheOldOrTheNewFileWholeAndTheNextSaveWorks) {
+    testing::WorkDir dir;
+    const std::string a(1 << 20, 'a'), b(1 << 20, 'b');
+    dir.Write("temp.txt", a);
+    for (int run = 0; run < 40; ++run) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) ReplaceFile("temp.txt", i % 2 ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 250 * (run % 8)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::string now = dir.Read("temp.txt");
+        ASSERT_TRUE(now == a || now == b) << "run " << run << ": " << now.size() << " bytes";
+    }
+    // Whatever a killed run left beside it is not reused: the next save still works.
+    EXPECT_TRUE(ReplaceFile("temp.txt", "new"));
+    EXPECT_EQ(dir.Read("temp.txt"), "new");
+}
+
+}  // namespace
+}  // namespace brenvik::text
