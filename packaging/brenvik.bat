@@ -3,6 +3,7 @@
 goto EXE
 REM #jww
 REM #cd
+REM #hf
 REM #hm |“_‚ðŽwŽ¦|•¶Žš‚ð‘I‘ð|
 REM #:1
 REM #hf
