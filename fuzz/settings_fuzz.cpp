@@ -1,4 +1,6 @@
 // Fuzzes the settings loader with arbitrary files: no crash or hang, and what it saves loads back the same.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,12 +44,26 @@ std::string LoadAndSave(const std::string& bytes) {
     return ReadSettings();
 }
 
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(Folder().parent_path(), ec);
+    std::filesystem::remove_all(Folder(), ec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "brenvik-settings-fuzz";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
+    // A folder of this process's own: workers of one run never write each other's settings.
+    std::string pattern = (std::filesystem::temp_directory_path() / "brenvik-settings-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    Folder() = pattern;
+    std::filesystem::current_path(Folder());
+    std::atexit(RemoveFolder);
     return 0;
 }
 
