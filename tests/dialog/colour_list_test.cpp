@@ -8,6 +8,7 @@
 #include "jww/jww_data_global.h"
 #include "support/dialog_fixture.h"
 #include "support/jww_writer.h"
+#include "support/samples.h"
 
 namespace brenvik {
 namespace {
@@ -47,6 +48,7 @@ protected:
 };
 
 TEST_F(ColourList, HoldsTheDrawingsPenColoursUnder266Labels) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing("sample-v700-utf16.jww"), u"cn3")));
     EXPECT_TRUE(platform.messages.empty());
     const jww::JwwHeader& header = dialog->DrawingHeader();
@@ -149,6 +151,7 @@ TEST_F(ColourList, ABadDrawingIsToldOnceAndTheRunGoesOnInBlack) {
 }
 
 TEST_F(ColourList, TheStartUpPickFollowsTheHostsTextType) {
+    SKIP_WITHOUT_SAMPLES();
     struct Case {
         std::u16string text_type;  // the "cn" line
         int entry;
@@ -187,6 +190,7 @@ TEST_F(ColourList, TheStartUpPickFollowsTheHostsTextType) {
 }
 
 TEST_F(ColourList, WithoutAPickTheEndOfStartUpGivesThePreviewThePipeTypesColourOrBlack) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"lg0")));
     ASSERT_EQ(colours().ListIndex(), -1);
     dialog->Combo2.SetItemData(1, 0x00FF00);
@@ -225,6 +229,7 @@ TEST_F(ColourList, ASelectedLabelTakesItsColourEntryAgainAtTheEndOfStartUp) {
 }
 
 TEST_F(ColourList, ColourNumbers99And100LeaveThePickAsItWas) {
+    SKIP_WITHOUT_SAMPLES();
     for (std::u16string number : {u"99", u"100"}) {
         dialog = std::make_unique<dialog::Brenvik>(platform);
         ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn0 3 3 0 " + number, {kLabel})));
@@ -237,6 +242,7 @@ TEST_F(ColourList, ColourNumbers99And100LeaveThePickAsItWas) {
 }
 
 TEST_F(ColourList, ALabelColourWithoutAnEntryClearsThePickAndThePreviewTakesThePipeTypesColour) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn0 3 3 0 50", {kLabel})));
     colours().SetListIndex(7);
     dialog->Combo2.SetItemData(dialog->Combo2.ListIndex(), 0x123456);
@@ -246,6 +252,7 @@ TEST_F(ColourList, ALabelColourWithoutAnEntryClearsThePickAndThePreviewTakesTheP
 }
 
 TEST_F(ColourList, WithAPickButNoSelectedLabelColorSetChangesNothing) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
     dialog->Text7.SetForeColor(0xABCDEF);
     colours().UserPick(5);
@@ -256,6 +263,7 @@ TEST_F(ColourList, WithAPickButNoSelectedLabelColorSetChangesNothing) {
 }
 
 TEST_F(ColourList, AClickBeforeAnyDiameterOnlyPutsUpTheHint) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"lg0")));
     EXPECT_EQ(colours().ToolTipText(), u"");
     colours().UserPick(3);
@@ -266,6 +274,7 @@ TEST_F(ColourList, AClickBeforeAnyDiameterOnlyPutsUpTheHint) {
 }
 
 TEST_F(ColourList, AClickWhileALabelStandsGivesThePipeTypeTheColourAndThePreviewTurnsIt) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing("sample-v700-utf16.jww"), u"cn0 3 3 0 1", {u"hp1  10 20"})));
     EXPECT_EQ(colours().ToolTipText(), kNotYet);
     DescribePassingSleeve(2);  // (SP)
@@ -292,6 +301,7 @@ TEST_F(ColourList, AClickWhileALabelStandsGivesThePipeTypeTheColourAndThePreview
 }
 
 TEST_F(ColourList, AClickThatPutsUpTheHintComesBackOffWhenALabelStands) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
     dialog->Combo1.SetListIndex(3);  // a diameter, but no pipe type yet and no label
     colours().UserPick(4);
@@ -303,6 +313,7 @@ TEST_F(ColourList, AClickThatPutsUpTheHintComesBackOffWhenALabelStands) {
 }
 
 TEST_F(ColourList, AClickWithANewTypedPipeTypeAddsItAtTheTopUnpickedAndRechecks) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing("sample-v700-utf16.jww"), u"cn3")));
     DescribePassingSleeve(0);
     dialog->Text7.SetForeColor(0xABCDEF);
@@ -318,6 +329,7 @@ TEST_F(ColourList, AClickWithANewTypedPipeTypeAddsItAtTheTopUnpickedAndRechecks)
 }
 
 TEST_F(ColourList, TheChangeColourButtonShowsTheList) {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
     colours().SetVisible(false);
     dialog->Command3.UserClick();

@@ -99,7 +99,7 @@ TEST_F(MojiCheck, TextsWithoutTheShapeOfALabelLeaveTheDialogUntouched) {
 
 // At start-up a text that is no label is reported, and the dialog stays open.
 TEST_F(MojiCheck, StartUpReportsATextThatIsNoLabel) {
-    EXPECT_FALSE(Start({u"hq", u"file=" BRENVIK_SAMPLES_DIR "/sample-v700-b.jww", u"lg0", u"ly0",
+    EXPECT_FALSE(Start({u"hq", u"file=" + testing::DemoDrawing(), u"lg0", u"ly0",
                         u"ch 100 200 1 0 \"配管スリーブ"}));
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, u"値の取得に失敗しました。");

@@ -314,7 +314,7 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndLeftAlone) {
 // "作　図" with a settings file that cannot be written: the label still reaches the host.
 TEST_F(Settings, TheOutputIsCompleteBeforeTheSettingsFail) {
     Lines host = testing::HostHeader();
-    host.push_back(u"file=" BRENVIK_SAMPLES_DIR "/sample-v700-b.jww");
+    host.push_back(u"file=" + testing::DemoDrawing());
     host.push_back(u"hp1 1000 2000");
     ASSERT_FALSE(Start(host));
     dialog->Combo2.SetListIndex(0);

@@ -11,6 +11,7 @@
 
 #include "support/jww_writer.h"
 #include "support/work_dir.h"
+#include "support/samples.h"
 
 namespace brenvik::jww {
 namespace {
@@ -50,6 +51,7 @@ const SampleCase kSamples[] = {
 };
 
 TEST(ReadJwwHeader, ReadsTheRealDrawingsToTheEndOfTheirHeaders) {
+    SKIP_WITHOUT_SAMPLES();
     for (const SampleCase& s : kSamples) {
         JwwHeader header;
         EXPECT_EQ(Read_JwwHeader(PathText(Sample(s.name)), header), HeaderRead::Read) << s.name;
@@ -78,6 +80,7 @@ TEST(ReadJwwHeader, ReadsTheRealDrawingsToTheEndOfTheirHeaders) {
 }
 
 TEST(ReadJwwHeader, TheMemosOfTheRealDrawingsKeepTheirTextButNotATrailingControlByte) {
+    SKIP_WITHOUT_SAMPLES();
     JwwHeader header;
     Read_JwwHeader(PathText(Sample("sample-v600-a.jww")), header);
     EXPECT_EQ(header.Memo, u"特殊な日影図\r");  // stored as "…\r\n": the lone LF at the end is dropped
@@ -180,6 +183,7 @@ TEST_F(ReadJwwHeaderFile, OnlyTheHeaderOfALargeDrawingIsRead) {
 }
 
 TEST_F(ReadJwwHeaderFile, APathOfJapaneseCharactersIsOpenedAsUnicode) {
+    SKIP_WITHOUT_SAMPLES();
     std::u16string folder = u"図面 ①№ｱｲｳ";
     std::u16string name = u"配管スリーブ 表示.jww";
     std::filesystem::path path = dir.path() / std::filesystem::path(folder) / std::filesystem::path(name);

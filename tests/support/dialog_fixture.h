@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/end_program.h"
@@ -12,16 +13,24 @@
 
 namespace brenvik::testing {
 
-// A real drawing saved by the host, for the "file=" line.
+// A real drawing saved by the host, for the "file=" line (tests that use one skip without it:
+// support/samples.h).
 inline std::u16string SampleDrawing(std::string_view name = "sample-v700-b.jww") {
     return text::FromUtf8(std::string(BRENVIK_SAMPLES_DIR) + "/" + std::string(name));
+}
+
+// The project's own drawing, packaging/sample/demo.jww: a saved drawing for tests that need one
+// but none of its colours in particular.
+inline std::u16string DemoDrawing() {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (root / "packaging" / "sample" / "demo.jww").u16string();
 }
 
 // The header lines of a typical interchange file (a saved drawing, scales, text sizes, layer,
 // text type 3).
 inline std::vector<std::u16string> HostHeader() {
     return {u"hq",
-            u"file=" + SampleDrawing(),
+            u"file=" + DemoDrawing(),
             u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
             u"hcw 2 2.5 3 4 5 6 7 8 9 10",
             u"hch 2 2.5 3 4 5 6 7 8 9 10",
