@@ -12,6 +12,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$script" .script)
 base="$here/$name"
 samples=${SAMPLES_PATH:-$(cd "$here/../../../shared/jww-samples" 2>/dev/null && pwd || echo /missing-samples)}
+# A scenario on the shared drawings cannot run without them, and a clone alone has none.
+if grep -qs '@SAMPLES@' "$base.dir/jwc_temp.txt" && [ ! -d "$here/../../../shared/jww-samples" ]; then
+  echo "skip $name: needs the shared drawings in ../shared/jww-samples, which are absent"
+  exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
