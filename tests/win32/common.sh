@@ -8,6 +8,14 @@ pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 finish() { [ "$failures" -eq 0 ]; }
 
+# Ends a test that plays on the shared drawings, saying so, when the clone has none beside it.
+skip_without_samples() {  # WHAT
+  if [ ! -d "$scenarios/../../../shared/jww-samples" ]; then
+    echo "skip $1: needs the shared drawings in ../shared/jww-samples, which are absent"
+    exit 0
+  fi
+}
+
 # Copies a scenario's working folder, its drawing path pointing at the shared samples.
 scenario_folder() {  # BASE DEST
   [ -d "$1.dir" ] && cp -R "$1.dir/." "$2/"

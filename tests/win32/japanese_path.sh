@@ -5,6 +5,7 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
+skip_without_samples japanese_path
 
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT

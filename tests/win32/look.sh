@@ -10,7 +10,7 @@ source "$here/common.sh"
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 mkdir "$t/work"
-scenario_folder "$scenarios/fresh_label" "$t/work"
+sample_folder "$t/work"
 # A beam too shallow for a φ250 sleeve: the rule's message stands in the error line.
 printf 'pick Combo1 8\npick Combo2 0\nclear Text4\ntype Text4 "300"\nkey Text4 Tab\n' > "$t/error.script"
 wine "$build/src/win32/brenvik-script.exe" --dir "$(win_path_native "$t/work")" \

@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
+skip_without_samples parity
 headless=${2:-$here/../../build/native/brenvik-script}
 if [ ! -x "$headless" ]; then
   echo "skip parity: no headless runner at $headless"

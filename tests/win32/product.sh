@@ -15,7 +15,7 @@ start_product() {  # NAME DLL_KIND(none|answers)
   mkdir -p "$t/$1/app" "$t/$1/work"
   cp "$build/src/win32/brenvik.exe" "$t/$1/app/"
   [ "$2" = none ] || cp "$build/tar32/$2/Tar32.dll" "$t/$1/app/"
-  scenario_folder "$scenarios/fresh_label" "$t/$1/work"
+  sample_folder "$t/$1/work"
   (cd "$t/$1/work" && exec wine "$t/$1/app/brenvik.exe") &
   product=$!
 }

@@ -10,10 +10,9 @@ source "$here/common.sh"
 exe=$build/src/win32/brenvik-script.exe
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
-base=$scenarios/fresh_label
 mkdir "$t/typed" "$t/scripted"
-scenario_folder "$base" "$t/typed"
-scenario_folder "$base" "$t/scripted"
+sample_folder "$t/typed"
+sample_folder "$t/scripted"
 
 # The same session twice: picks, then each field emptied and typed, letters and all.
 printf 'pick Combo1 3\npick Combo2 0\n' > "$t/start.script"
