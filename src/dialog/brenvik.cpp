@@ -2,6 +2,7 @@
 #include "dialog/brenvik.h"
 
 #include "app/end_program.h"
+#include "sleeve/standard_lists.h"
 #include "text/number.h"
 
 namespace brenvik::dialog {
@@ -38,16 +39,11 @@ Brenvik::Brenvik(app::Platform& platform)
       Text6(form_, "Text6", 10, Numeric(4), u"0"),
       Text9(form_, "Text9", 15, {Align::Center, 2, false, 0, 0xFFFFFF}, u"5"),
       platform_(platform) {
-    static constexpr std::u16string_view kDiameters[] = {u"φ50",  u"φ75",  u"φ90",  u"φ100", u"φ125",
-                                                         u"φ150", u"φ175", u"φ200", u"φ250"};
-    static constexpr int kDiameterValues[] = {50, 75, 90, 100, 125, 150, 175, 200, 250};
-    for (int i = 0; i < 9; ++i) {
-        Combo1.AddItem(kDiameters[i]);
-        Combo1.SetItemData(i, kDiameterValues[i]);
+    for (int i = 0; i < static_cast<int>(std::size(sleeve::kStandardDiameters)); ++i) {
+        Combo1.AddItem(sleeve::kStandardDiameters[i]);
+        Combo1.SetItemData(i, sleeve::kStandardDiameterValues[i]);
     }
-    for (std::u16string_view type :
-         {u"(R)", u"(D)", u"(SP)", u"(汚)", u"(水)", u"(通)", u"(湯)", u"(OA)", u"(EA)", u"(空)"})
-        Combo2.AddItem(type);
+    for (std::u16string_view type : sleeve::kStandardPipeTypes) Combo2.AddItem(type);
     Combo2.SetToolTipText(u"Shift+del で抹消。Enter で編集。");
     for (int i = 0; i <= 10; ++i) Combo3.AddItem(text::IntText(i));
     Combo3.SetText(u"3");

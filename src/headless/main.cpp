@@ -8,14 +8,16 @@
 #include <string>
 
 #include "dialog/brenvik.h"
+#include "dialog/tally_window.h"
 #include "headless/headless_platform.h"
 #include "headless/model_runner.h"
+#include "headless/tally_runner.h"
 #include "script/script.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
+    std::fprintf(stderr, "usage: brenvik-script [--tally] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
     return 2;
 }
 
@@ -26,9 +28,12 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string script_path;
     int32_t archiver = 1;
+    bool tally = false;  // the tally window instead of the label dialog
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--dir" && i + 1 < argc) {
+        if (arg == "--tally") {
+            tally = true;
+        } else if (arg == "--dir" && i + 1 < argc) {
             dir = argv[++i];
         } else if (arg == "--archiver" && i + 1 < argc) {
             std::string v = argv[++i];
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
         }
         source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    auto parsed = script::ParseScript(source);
+    auto parsed = script::ParseScript(source, tally ? script::ScriptWindow::Tally : script::ScriptWindow::Dialog);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;
@@ -75,6 +80,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     headless::HeadlessPlatform platform(emit, archiver);
+    if (tally) {
+        dialog::TallyWindow window(platform);
+        headless::RunTally(window, std::get<std::vector<script::Action>>(parsed), emit);
+        return 0;
+    }
     dialog::Brenvik dialog(platform);
     headless::RunModel(dialog, std::get<std::vector<script::Action>>(parsed), emit);
     return 0;

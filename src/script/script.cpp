@@ -13,6 +13,8 @@ constexpr std::string_view kTextFields[] = {"Text1", "Text2", "Text3", "Text4", 
                                             "Text6", "Text7", "Text8", "Text9"};
 constexpr std::string_view kLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command3", "Option7", "Option8"};
+constexpr std::string_view kTallyTables[] = {"TallyList", "TallyNotLabels"};
+constexpr std::string_view kTallyButtons[] = {"TallyDraw", "TallySave", "TallyClose"};
 constexpr std::string_view kKeys[] = {"Enter", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab"};
 
 template <size_t N>
@@ -20,7 +22,13 @@ bool In(const std::string_view (&names)[N], std::string_view name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-bool IsControl(std::string_view name) { return In(kTextFields, name) || In(kLists, name) || In(kButtons, name); }
+bool IsControl(std::string_view name, ScriptWindow window) {
+    if (window == ScriptWindow::Tally) return In(kTallyTables, name) || In(kTallyButtons, name);
+    return In(kTextFields, name) || In(kLists, name) || In(kButtons, name);
+}
+
+// Controls that take no typing: buttons, and the tally's tables.
+bool TakesNoText(std::string_view name) { return In(kButtons, name) || In(kTallyButtons, name) || In(kTallyTables, name); }
 
 // Reads a JSON string literal at the start of `s`; returns the rest after it.
 bool ReadJsonString(std::string_view s, std::u16string& out, std::string_view& rest) {
@@ -88,7 +96,7 @@ std::string_view TrimLeft(std::string_view s) {
 
 }  // namespace
 
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source) {
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, ScriptWindow window) {
     std::vector<Action> actions;
     int number = 0;
     for (size_t pos = 0; pos <= source.size();) {
@@ -107,7 +115,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
             action.kind = verb == "dump" ? ActionKind::Dump : ActionKind::Close;
         } else {
             std::string_view control = Word(rest);
-            if (!IsControl(control)) return error("unknown control: " + std::string(control));
+            if (!IsControl(control, window)) return error("unknown control: " + std::string(control));
             action.control = control;
             if (verb == "pick") {
                 action.kind = ActionKind::Pick;
@@ -117,11 +125,11 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
                 if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return error("pick needs an index");
             } else if (verb == "type" || verb == "paste") {
                 action.kind = verb == "type" ? ActionKind::Type : ActionKind::Paste;
-                if (In(kButtons, control)) return error(std::string(verb) + " needs a field or a list");
+                if (TakesNoText(control)) return error(std::string(verb) + " needs a field or a list");
                 if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
             } else if (verb == "clear") {
                 action.kind = ActionKind::Clear;
-                if (In(kButtons, control)) return error("clear needs a field or a list");
+                if (TakesNoText(control)) return error("clear needs a field or a list");
             } else if (verb == "key") {
                 action.kind = ActionKind::Key;
                 std::string_view key = Word(rest);
@@ -129,7 +137,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
                 action.key = key;
             } else if (verb == "click") {
                 action.kind = ActionKind::Click;
-                if (!In(kButtons, control)) return error("click needs a button");
+                if (!In(kButtons, control) && !In(kTallyButtons, control)) return error("click needs a button");
             } else {
                 return error("unknown action: " + std::string(verb));
             }

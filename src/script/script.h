@@ -24,9 +24,13 @@ struct ScriptError {
     std::string message;
 };
 
+// Which window a script drives: the label dialog, or the tally window (`--tally`).
+enum class ScriptWindow { Dialog, Tally };
+
 // Parses the whole script (UTF-8; blank lines and lines starting with "#" are skipped). Control
-// names are checked against the controls that each action can reach.
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source);
+// names are checked against the controls of the window that each action can reach.
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source,
+                                                           ScriptWindow window = ScriptWindow::Dialog);
 
 // The key code and shift state of a key name of the script.
 struct KeyStroke {

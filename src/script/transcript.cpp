@@ -17,6 +17,13 @@ const char* IconName(app::Icon icon) {
     return "none";
 }
 
+bool IsCount(std::u16string_view s) {
+    if (s.empty()) return false;
+    for (char16_t c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
 struct StateWriter {
@@ -35,6 +42,22 @@ struct StateWriter {
     }
     void operator()(const OptionState& s) const { out += std::string("{\"Value\":") + Bool(s.value) + "}"; }
     void operator()(const ButtonState& s) const { out += std::string("{\"Enabled\":") + Bool(s.enabled) + "}"; }
+    // The count stands as a number, the other cells as texts.
+    void operator()(const TallyState& s) const {
+        out += "{\"Rows\":[";
+        for (size_t i = 0; i < s.rows.size(); ++i) {
+            const auto& row = s.rows[i];
+            out += i ? ",[" : "[";
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c) out += ",";
+                out += c == 3 && IsCount(row[c]) ? text::ToUtf8(row[c]) : JsonString(row[c]);
+            }
+            out += "]";
+        }
+        out += "],\"Counted\":" + std::to_string(s.counted) + ",\"NotLabels\":[";
+        for (size_t i = 0; i < s.not_labels.size(); ++i) out += (i ? "," : "") + JsonString(s.not_labels[i]);
+        out += "]}";
+    }
 };
 
 }  // namespace

@@ -36,7 +36,14 @@ struct ButtonState {
     bool enabled = true;
 };
 
-using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState>;
+// The tally window's table with what stands under it.
+struct TallyState {
+    std::vector<std::vector<std::u16string>> rows;  // diameter, pipe length, pipe type, count
+    long long counted = 0;
+    std::vector<std::u16string> not_labels;
+};
+
+using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState, TallyState>;
 
 struct DialogState {
     // In the order the dump lists them: see kDumpOrder.
@@ -48,6 +55,9 @@ struct DialogState {
 inline constexpr std::string_view kDumpOrder[] = {
     "Combo1", "Combo2", "Combo3", "Combo4", "Option7", "Option8", "Command1", "Command2", "Command3",
     "Text1",  "Text2",  "Text3",  "Text4",  "Text5",   "Text6",   "Text7",    "Text8",    "Text9"};
+
+// The controls of the tally window's dump.
+inline constexpr std::string_view kTallyDumpOrder[] = {"TallyList", "TallyDraw", "TallySave", "TallyClose"};
 
 std::string JsonString(std::u16string_view text);
 std::string MessageEvent(app::Icon icon, std::u16string_view title, std::u16string_view text);

@@ -2,7 +2,8 @@
 # Runs one scenario: copies its working folder, plays its script, and compares the transcript
 # and the folder the run leaves with what is expected.
 #   run_scenario.sh RUNNER SCRIPT        RUNNER may be several words ("wine brenvik-script.exe")
-# Environment: SAMPLES_PATH replaces @SAMPLES@ in jwc_temp.txt (default: ../shared/jww-samples);
+# Environment: SAMPLES_PATH replaces @SAMPLES@ in jwc_temp.txt (default: ../shared/jww-samples),
+# and @RUN@ there and in the transcript stands for the working folder;
 # RUNNER_DIR_ARG converts the working folder for the runner (default: as it is).
 set -euo pipefail
 
@@ -24,9 +25,15 @@ mkdir "$work/run" "$work/want"
 if [ -d "$base.dir" ]; then
   cp -R "$base.dir/." "$work/run/"
 fi
+dir_arg=$work/run
+if [ -n "${RUNNER_DIR_ARG:-}" ]; then
+  dir_arg=$($RUNNER_DIR_ARG "$work/run")
+fi
 if [ -f "$work/run/jwc_temp.txt" ]; then
   # The path goes into a code page 932 file: only its ASCII form is safe to substitute.
-  sed -i "s#@SAMPLES@#${samples//#/\\#}#g" "$work/run/jwc_temp.txt"
+  # @RUN@ is the working folder as the runner sees it, for a drawing saved there.
+  run_sed=$(printf '%s' "$dir_arg" | sed 's/[\\&#]/\\&/g')
+  sed -i -e "s#@SAMPLES@#${samples//#/\\#}#g" -e "s#@RUN@#${run_sed}#g" "$work/run/jwc_temp.txt"
 fi
 cp -R "$work/run/." "$work/want/"
 if [ -d "$base.expect" ]; then
@@ -37,10 +44,6 @@ args=()
 if [ -f "$base.args" ]; then
   read -r -a args < "$base.args"
 fi
-dir_arg=$work/run
-if [ -n "${RUNNER_DIR_ARG:-}" ]; then
-  dir_arg=$($RUNNER_DIR_ARG "$work/run")
-fi
 
 status=0
 # shellcheck disable=SC2086
@@ -48,6 +51,12 @@ $runner --dir "$dir_arg" "${args[@]}" "$script" > "$work/transcript.jsonl" || st
 if [ "$status" -ne 0 ]; then
   echo "runner exited with $status" >&2
   exit 1
+fi
+# A path in a message names the working folder as @RUN@, as it is written in the transcript.
+run_json=${dir_arg//\\/\\\\}
+if grep -qF -- "$run_json" "$work/transcript.jsonl"; then
+  transcript=$(<"$work/transcript.jsonl")
+  printf '%s\n' "${transcript//"$run_json"/@RUN@}" > "$work/transcript.jsonl"
 fi
 
 failed=0

@@ -1,0 +1,33 @@
+// The tally of sleeve labels: how many sleeves of each diameter, pipe length and pipe type.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brenvik::tally {
+
+// One group of equal labels, as the table and the CSV show it.
+struct TallyRow {
+    std::u16string diameter;  // "φ100", narrowed as the label reader reads it
+    std::u16string length;    // the pipe length as a number's text, "245"
+    std::u16string type;      // "(R)"
+    int64_t count = 0;
+    bool operator==(const TallyRow&) const = default;
+};
+
+struct Tally {
+    std::vector<TallyRow> rows;            // ordered: diameter, pipe length, pipe type
+    int64_t counted = 0;                   // texts that were labels; the sum of the counts
+    std::vector<std::u16string> not_labels;  // the other texts, in the order the host gave them
+};
+
+// Reads every text with the label grammar and counts the labels by diameter text, pipe length
+// (as a number) and pipe type text. Rows go by diameter and pipe length as numbers, then by
+// the position of the pipe type in `type_order`; types not in it come after, in text order.
+// A text counts only when its diameter and pipe length are plain numbers ("φ100", "245"):
+// anything else is kept among the texts that are no label, so that a user can find it.
+Tally CountLabels(std::span<const std::u16string> texts, std::span<const std::u16string> type_order);
+
+}  // namespace brenvik::tally

@@ -1,0 +1,27 @@
+// The tally as a CSV file for ordering: where it goes and what it holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tally/tally.h"
+
+namespace brenvik::tally {
+
+inline constexpr std::u16string_view kCsvName = u"スリーブ集計.csv";
+
+// The lines of the CSV: the captions, one line per group, the total. Fields that hold a comma,
+// a double quote or a line break are quoted, so a spreadsheet reads every field whole.
+std::vector<std::u16string> TallyCsvLines(const Tally& tally);
+
+struct CsvPlace {
+    std::u16string path;              // the CSV's full path
+    bool in_working_folder = false;   // the host named no drawing: it was never saved
+};
+
+// Beside the drawing: in the folder of the host's drawing path (either separator). Without a
+// drawing (never saved, or a bare name) in `working_folder`, joined with `separator`.
+CsvPlace PlaceCsv(std::u16string_view drawing_path, std::u16string_view working_folder, char16_t separator);
+
+}  // namespace brenvik::tally

@@ -1,0 +1,125 @@
+// The drawn table's temp.txt and the CSV, byte for byte, and where the CSV goes.
+#include "tally/tally_csv.h"
+#include "tally/tally_table.h"
+
+#include <gtest/gtest.h>
+
+#include "text/codepage.h"
+#include "text/file.h"
+#include "text/split.h"
+
+namespace brenvik::tally {
+namespace {
+
+using text::Split;
+
+TallySource Host() {
+    TallySource s;
+    s.host.HsParts = Split(u"hs 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100", u' ');
+    s.host.HcwParts = Split(u"hcw 2 2.5 3 4 5 6 7 8 9 10", u' ');
+    s.host.HcdParts = Split(u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1", u' ');
+    s.heights = Split(u"hch 2 2.5 3 4 5 6 7 8 9 10", u' ');
+    s.host.LgParts = {u"lg0"};
+    s.host.TextTypeNo = u"2";
+    s.range = Range{-100, -50, 1000, 400};
+    return s;
+}
+
+Tally OneGroup() { return Tally{{{u"φ100", u"245", u"(R)", 3}}, 3, {u"X1通り"}}; }
+
+TEST(TallyTable, TheGridAndTextsStandRightOfTheRangeInTheHostsLineFormat) {
+    // Text type 2 (width and height 2.5, spacing 0) at scale 100: texts 250 high, a full-width
+    // character 250 wide and a half-width one 125; rows of 500; 250 free left and right of a text.
+    TableOutput out = BuildTallyTable(Host(), OneGroup());
+    ASSERT_EQ(out.error, u"");
+    std::vector<std::u16string> want = {
+        u"cn2",
+        // The rows' lines: captions, the group, the total; the top level with the range's and
+        // one text height right of it.
+        u" 1250 400 5375 400", u" 1250 -100 5375 -100", u" 1250 -600 5375 -600", u" 1250 -1100 5375 -1100",
+        // The columns' lines: φ100 makes the first 625 + 500 wide, the others 数量 and its kin
+        // 500 + 500; the total's caption spans the first three columns.
+        u" 1250 400 1250 -1100", u" 2375 400 2375 -600", u" 3375 400 3375 -600", u" 4375 400 4375 -1100",
+        u" 5375 400 5375 -1100",
+        // Captions centred, a quarter row above each row's bottom line.
+        u"ch 1562.5 25 500 0 \"管径", u"ch 2625 25 500 0 \"管長", u"ch 3625 25 500 0 \"管種", u"ch 4625 25 500 0 \"数量",
+        // Diameter and type to the left, the numbers to the right.
+        u"ch 1500 -475 625 0 \"φ100", u"ch 2750 -475 375 0 \"245", u"ch 3625 -475 375 0 \"(R)", u"ch 5000 -475 125 0 \"3",
+        u"ch 2562.5 -975 500 0 \"合計", u"ch 5000 -975 125 0 \"3",
+        u"",
+    };
+    EXPECT_EQ(out.lines, want);
+    std::string bytes = text::EncodeLines(out.lines);
+    EXPECT_EQ(bytes.substr(0, 5), "cn2\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");
+}
+
+TEST(TallyTable, TakesTheFreeSizeTypeTheLayerGroupsScaleAndTheTextsWithoutARange) {
+    TallySource s = Host();
+    s.host.FreeTextType = true;
+    s.host.Cn0Parts = Split(u"cn0 4 5 1 3", u' ');
+    s.host.HcwParts[0] = u"4";
+    s.host.HcdParts[0] = u"1";
+    s.host.LgParts = {u"lg1"};  // scale 50
+    s.range.reset();
+    s.text_extent = Range{0, 0, 200, 300};
+    TableOutput out = BuildTallyTable(s, OneGroup());
+    ASSERT_EQ(out.error, u"");
+    EXPECT_EQ(out.lines[0], u"cn0 4 5 1 3");
+    // Height 5 at scale 50: 250, one height right of the rightmost selected text.
+    EXPECT_EQ(out.lines[1].substr(0, 9), u" 450 300 ");
+}
+
+TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
+    struct Case {
+        const char* what;
+        void (*spoil)(TallySource&);
+        std::u16string_view message;
+    } cases[] = {
+        {"no scale line", [](TallySource& s) { s.host.HsParts.clear(); }, u"｢JWC_TEMP.TXT｣に縮尺の行（hs）がないので、作図できません。"},
+        {"no widths", [](TallySource& s) { s.host.HcwParts.clear(); }, u"｢JWC_TEMP.TXT｣に文字幅の行（hcw）がないので、作図できません。"},
+        {"no spacings", [](TallySource& s) { s.host.HcdParts.resize(2); }, u"｢JWC_TEMP.TXT｣に文字間隔の行（hcd）がないので、作図できません。"},
+        {"no layer group", [](TallySource& s) { s.host.LgParts.clear(); }, u"｢JWC_TEMP.TXT｣にレイヤグループの行（lg）がないので、作図できません。"},
+        {"a text type beyond 10", [](TallySource& s) { s.host.TextTypeNo = u"10x"; }, u"｢JWC_TEMP.TXT｣に文字種の行（cn）がないので、作図できません。"},
+        {"a free size without its colour", [](TallySource& s) { s.host.FreeTextType = true; s.host.Cn0Parts = {u"cn0", u"1", u"2", u"3"}; },
+         u"｢JWC_TEMP.TXT｣に任意サイズ文字の行（cn0）がないので、作図できません。"},
+        {"no range and no text", [](TallySource& s) { s.range.reset(); }, u"｢JWC_TEMP.TXT｣に選択範囲の行（hn）がないので、作図できません。"},
+        {"texts of no height", [](TallySource& s) { s.heights[2] = u"0"; }, u"文字の大きさが 0 なので、表を作図できません。"},
+    };
+    for (const Case& c : cases) {
+        TallySource s = Host();
+        c.spoil(s);
+        TableOutput out = BuildTallyTable(s, OneGroup());
+        EXPECT_EQ(out.error, c.message) << c.what;
+        EXPECT_TRUE(out.lines.empty()) << c.what;
+    }
+}
+
+TEST(TallyCsv, CaptionsGroupsAndTotalInCodePage932WithCrLf) {
+    Tally t{{{u"φ75", u"245", u"(D)", 1}, {u"φ100", u"245", u"(R)", 12}, {u"φ100", u"245", u"(A,\"B\")", 2}}, 15, {}};
+    EXPECT_EQ(text::EncodeLines(TallyCsvLines(t)),
+              text::ToCp932(u"管径,管長,管種,数量\r\nφ75,245,(D),1\r\nφ100,245,(R),12\r\n"
+                            u"φ100,245,\"(A,\"\"B\"\")\",2\r\n合計,,,15\r\n"));
+}
+
+TEST(TallyCsv, StandsBesideTheDrawingOrInTheWorkingFolder) {
+    struct Case {
+        std::u16string_view drawing;
+        CsvPlace want;
+    } cases[] = {
+        {u"C:\\図面\\3F梁.jww", {u"C:\\図面\\スリーブ集計.csv", false}},
+        {u"/home/jw/3F.jww", {u"/home/jw/スリーブ集計.csv", false}},
+        {u"C:\\3F.jww", {u"C:\\スリーブ集計.csv", false}},
+        {u"", {u"D:\\jww\\スリーブ集計.csv", true}},         // never saved
+        {u"3F.jww", {u"D:\\jww\\スリーブ集計.csv", false}},  // a bare name: the working folder
+    };
+    for (const Case& c : cases) {
+        CsvPlace got = PlaceCsv(c.drawing, u"D:\\jww", u'\\');
+        EXPECT_EQ(got.path, c.want.path);
+        EXPECT_EQ(got.in_working_folder, c.want.in_working_folder);
+    }
+    EXPECT_EQ(PlaceCsv(u"", u"D:\\", u'\\').path, u"D:\\スリーブ集計.csv");
+}
+
+}  // namespace
+}  // namespace brenvik::tally

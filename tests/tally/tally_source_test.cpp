@@ -1,0 +1,63 @@
+// Reading the host's file for the tally: every horizontal and vertical text, the range, the heights.
+#include "tally/tally_source.h"
+
+#include <gtest/gtest.h>
+
+#include "text/codepage.h"
+#include "text/file.h"
+
+namespace brenvik::tally {
+namespace {
+
+SourceResult Read(const std::vector<std::u16string>& lines) { return ReadTallySource(text::EncodeLines(lines)); }
+
+TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
+    SourceResult r = Read({
+        u"hq",
+        u"ch 10 20 4785 0 \"φ100x245(R)FL+2500芯(-600)",
+        u"lg2",  // lines come in any order
+        u"cv 30 -40 0 4785 \"φ75x245(D)FL+2500芯(-600)",
+        u"ch 1 2 3 0 \"a note with blanks",
+        u"ch 1 2 3 0 \"a \"quoted\" text",
+        u"ch 1 2 3 0 \"",
+        u"ch 1 2 3 0 no quote: no text",
+        u"chx 1 2 3 0 \"not a text line",
+        u"hn 500 -100 100 300",
+        u"hch 2 2.5 3 4 5 6 7 8 9 10",
+    });
+    ASSERT_EQ(r.error, SourceError::None);
+    EXPECT_EQ(r.source.texts, (std::vector<std::u16string>{u"φ100x245(R)FL+2500芯(-600)", u"φ75x245(D)FL+2500芯(-600)",
+                                                          u"a note with blanks", u"a \"quoted\" text", u""}));
+    ASSERT_TRUE(r.source.range);
+    EXPECT_EQ(r.source.range->left, 100);  // the corners in either order
+    EXPECT_EQ(r.source.range->right, 500);
+    EXPECT_EQ(r.source.range->bottom, -100);
+    EXPECT_EQ(r.source.range->top, 300);
+    ASSERT_TRUE(r.source.text_extent);
+    EXPECT_EQ(r.source.text_extent->right, 30);
+    EXPECT_EQ(r.source.text_extent->top, 20);
+    EXPECT_EQ(r.source.heights.size(), 11u);
+    EXPECT_EQ(r.source.host.LgParts[0], u"lg2");  // the header through the dialog's own reader
+}
+
+TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
+    EXPECT_EQ(Read({u"HQ", u"ch 1 2 3 0 \"x"}).error, SourceError::NotFromHost);
+    EXPECT_EQ(Read({}).error, SourceError::NotFromHost);
+    std::u16string huge(text::kMaxLineBytes, u'a');
+    SourceResult r = Read({u"hq", u"ch 1 2 3 0 \"" + huge});
+    EXPECT_EQ(r.error, SourceError::NotFromHost);
+    EXPECT_TRUE(r.source.texts.empty());  // nothing half-read is kept
+    EXPECT_EQ(Read({u"hq"}).error, SourceError::None);
+}
+
+TEST(TallySource, AHundredThousandSelectedTextsAreAllTaken) {
+    std::string bytes = "hq\r\nhn 0 0 10 10\r\n";
+    const std::string label = text::ToCp932(u"ch 1 2 4785 0 \"φ100x245(R)FL+2500芯(-600)") + "\r\n";
+    for (int i = 0; i < 100000; ++i) bytes += label;
+    SourceResult r = ReadTallySource(bytes);
+    ASSERT_EQ(r.error, SourceError::None);
+    EXPECT_EQ(r.source.texts.size(), 100000u);
+}
+
+}  // namespace
+}  // namespace brenvik::tally
