@@ -1,6 +1,8 @@
-// Reading a drawing's header: a 50 MB drawing costs what a 20 KB one does, since only the header is read.
+// Reading a drawing's header: a 50 MB drawing costs what a 20 KB one does, since only the header is
+// read; against the floor of reading the header's bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,5 +45,20 @@ void BM_ReadJwwHeader(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0) / 1024) + " KB drawing");
 }
 BENCHMARK(BM_ReadJwwHeader)->Arg(20 * 1024)->Arg(50 * 1024 * 1024)->Unit(benchmark::kMicrosecond);
+
+// The floor: opening the drawing and reading the header's bytes in one go, nothing decoded.
+void BM_FloorReadHeaderBytes(benchmark::State& state) {
+    Drawing drawing(state.range(0));
+    std::string path = std::filesystem::path(drawing.path()).string();
+    std::string bytes(13532 + 563, '\0');
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetLabel(std::to_string(state.range(0) / 1024) + " KB drawing");
+}
+BENCHMARK(BM_FloorReadHeaderBytes)->Arg(20 * 1024)->Arg(50 * 1024 * 1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
