@@ -57,7 +57,7 @@ TEST_F(Settings, TheStandardDialogIsSavedIn49Lines) {
     std::string saved = dir.Read("brenvik_int.dat");
     EXPECT_EQ(saved, Bytes(StandardLines()));
     EXPECT_EQ(saved.substr(0, 28), "brenvik_int\r\n 9 \r\n\x83\xd3" "50\r\n 50 ");
-    EXPECT_FALSE(dir.Exists("brenvik_int.dat.brenvik-new"));
+    EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.brenvik-new"));
 }
 
 TEST_F(Settings, SavingThenLoadingChangesNothing) {
@@ -308,7 +308,7 @@ TEST_F(Settings, ASettingsFileThatCannotBeWrittenIsReportedAndLeftAlone) {
     EXPECT_EQ(platform.messages[0].text, u"｢brenvik_int.dat｣ファイルを書き込めないので、設定を保存できませんでした。");
     EXPECT_EQ(platform.messages[0].title, kCaption);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "brenvik_int.dat" / "x"));
-    EXPECT_FALSE(dir.Exists("brenvik_int.dat.brenvik-new"));
+    EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.brenvik-new"));
 }
 
 // "作　図" with a settings file that cannot be written: the label still reaches the host.

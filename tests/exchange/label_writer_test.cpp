@@ -196,7 +196,7 @@ TEST_F(Draw, AnOutputThatCannotBeWrittenEndsWithAMessageAndNoPartialFile) {
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().text, u"｢temp.txt｣ファイルを書き込めないので、終了します。");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "temp.txt"));
-    EXPECT_FALSE(dir.Exists("temp.txt.brenvik-new"));
+    EXPECT_FALSE(dir.HasNameStartingWith("temp.txt.brenvik-new"));
     EXPECT_FALSE(dir.Exists("brenvik_int.dat"));  // no settings saved either
 }
 

@@ -42,6 +42,13 @@ public:
         Write(name, bytes);
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // True when a file whose name begins with `prefix` stands in the folder (a temporary file
+    // left beside the one it was to replace, whatever its drawn name).
+    bool HasNameStartingWith(std::string_view prefix) const {
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+        return false;
+    }
     std::string Read(const std::string& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
