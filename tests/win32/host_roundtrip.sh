@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The host's round trip: a folder laid out as Jw_cad leaves it (the packaged brenvik.bat and
+# brenvik.exe, Tar32.dll, JWC_TEMP.TXT in upper case naming a saved drawing), the BAT run by
+# Wine's cmd as the host runs it, the real window driven with xdotool, and JWC_TEMP.TXT checked
+# when the BAT returns, as the host reads it back.
+#   host_roundtrip.sh BUILD_DIR      (Wine set up by scripts/wine-env, a display)
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+root=$(cd "$here/../.." && pwd)
+
+t=$(mktemp -d)
+trap 'rm -rf "$t"' EXIT
+
+# The lines the host writes for every run (../shared/host-notes.md), before the drawing's name.
+host_lines() {  # DRAWING_WINDOWS_PATH
+  printf '%s\n' hq "file=$1" "hk 0" \
+    "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100" \
+    "hcw 2 2.5 3 4 5 6 7 8 9 10" "hch 2 2.5 3 4 5 6 7 8 9 10" "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1" \
+    "hcc      1      1      2      2      3      3      4      4      5      5" \
+    lg0 ly0 lc2 lt1 cn3 'cn"$<ＭＳ ゴシック>'
+}
+
+# One run of the host: lays out FOLDER, writes JWC_TEMP.TXT from the host's lines and the lines
+# of the user's pick or selection, runs the BAT's menu ITEM with `wine cmd /c`, lets DRIVER act
+# on the window (given its X id) and waits for the BAT to return. Leaves FOLDER for the checks.
+host_run() {  # FOLDER ITEM DRIVER PICK_LINE...
+  local folder=$1 item=$2 driver=$3
+  shift 3
+  mkdir -p "$folder"
+  cp "$root/packaging/brenvik.bat" "$build/src/win32/brenvik.exe" "$build/tar32/answers/Tar32.dll" "$folder/"
+  cp "$root/packaging/sample/demo.jww" "$folder/配管図 3階.jww"
+  { host_lines "$(winepath -w "$folder/配管図 3階.jww")"; printf '%s\n' "$@"; } \
+    | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$folder/JWC_TEMP.TXT"
+  cp "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"
+  (cd "$folder" && exec wine cmd /c brenvik.bat "$item") > "$folder/cmd-output.txt" 2>&1 &
+  local bat=$! id
+  id=$(wait_dialog)
+  if [ -n "$id" ]; then
+    "$driver" "$id"
+  else
+    fail "host: the dialog opens in $folder"
+  fi
+  for _ in $(seq 1 150); do kill -0 "$bat" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$bat" 2>/dev/null; then
+    fail "host: the BAT returns once the dialog has ended, in $folder"
+    kill "$bat" 2>/dev/null || true
+  fi
+  wait "$bat" 2>/dev/null || true
+}
+
+# The host's file as it reads it back, as UTF-8 lines without CR.
+read_back() { iconv -f CP932 -t UTF-8 "$1/JWC_TEMP.TXT" | sed 's/\r$//'; }
+
+# Window coordinates: the client area is 8280 x 4650 twips, 552 x 310 pixels at 96 DPI.
+click_at() {  # X_TWIPS Y_TWIPS
+  xdotool mousemove $((left + $1 / 15)) $((top + $2 / 15)) click 1
+  sleep 0.3
+}
+window_origin() {  # ID
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local border=$(((WIDTH - 552) / 2))
+  left=$((X + border))
+  top=$((Y + HEIGHT - 310 - border))
+  # A first click on the empty figure ground brings the window to the front.
+  click_at 300 4500
+}
+# Empties a numeric field (its text stands at the right) and types VALUE, as a person would.
+type_field() {  # X Y W H VALUE
+  click_at $(($1 + $3 / 2)) $(($2 + $4 / 2))
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 60 "$5"
+  sleep 0.2
+}
+pick_diameter_100() {  # Combo1 at 1425,210: open its list, the first entry, then three down: φ100
+  click_at $((1425 + 975 / 2)) $((210 + 150))
+  xdotool key Home Down Down Down Return
+  sleep 0.3
+}
+pick_pipe_type_r() {  # Combo2 at 3105,210: into its edit field, and Down picks the first entry, (R)
+  click_at $((3105 + 400)) $((210 + 150))
+  xdotool key Down
+  sleep 0.3
+}
+click_draw() { click_at $((7245 + 855 / 2)) $((2250 + 375 / 2)); }
+click_cancel() { click_at $((7260 + 855 / 2)) $((2745 + 375 / 2)); }
+
+# The users' actions of each run.
+new_label() {  # φ100, (R), floor 3100, centre 2500, beam 900 deep and 250 wide, then "作　図"
+  window_origin "$1"
+  pick_diameter_100
+  pick_pipe_type_r
+  type_field 1695 2640 615 270 3100
+  type_field 6480 3120 615 270 2500
+  type_field 2655 2160 495 270 900
+  type_field 4575 3360 495 270 250
+  click_draw
+}
+corrected_label() {  # the selected label read back; a beam of 900 and φ100 instead of φ75
+  window_origin "$1"
+  type_field 2655 2160 495 270 900
+  pick_diameter_100
+  click_draw
+}
+cancelled() {
+  window_origin "$1"
+  click_cancel
+}
+
+point='hp1  7306.10278372591 -2989.07922912206'
+label_line='ch 7306.10278372591 -2989.07922912206 4785 0 "φ100x245(R)FL+2500芯(-600)'
+
+check_new_label() {  # FOLDER WHAT
+  if [ "$(read_back "$1")" = "$(printf 'cn3\n%s\n' "$label_line")" ]; then
+    pass "host: $2: the host reads the label at the picked point"
+  else
+    fail "host: $2: the host reads the label at the picked point"
+    read_back "$1" | head -n 5 >&2
+    cat "$1/cmd-output.txt" >&2
+  fi
+}
+
+# A new label at a picked point (menu item 1).
+host_run "$t/new" 1 new_label "$point"
+check_new_label "$t/new" "a new label"
+[ -f "$t/new/brenvik_int.dat" ] && pass "host: the settings are saved beside the BAT" \
+  || fail "host: the settings are saved beside the BAT"
+
+# A selected label rewritten (menu item 2): the host deletes the selection, then draws anew.
+host_run "$t/relabel" 2 corrected_label 'hn 0 0 10000 10000' 'ch 500 600 4592.5 0 "φ75x245(D)FL+2600芯(-500)'
+want=$(printf 'hd\nlg0\nly0\ncn3\n%s\n' 'ch 500 600 4785 0 "φ100x245(D)FL+2600芯(-500)')
+if [ "$(read_back "$t/relabel")" = "$want" ]; then
+  pass "host: a selected label is replaced after hd, at its own point"
+else
+  fail "host: a selected label is replaced after hd, at its own point"
+  read_back "$t/relabel" | head -n 8 >&2
+fi
+
+# "中　止": nothing written, the host's file as it wrote it, hq first: nothing is drawn.
+host_run "$t/cancel" 1 cancelled "$point"
+if cmp -s "$t/cancel/host-wrote.txt" "$t/cancel/JWC_TEMP.TXT" && [ "$(read_back "$t/cancel" | head -n 1)" = hq ] &&
+   [ ! -e "$t/cancel/temp.txt" ]; then
+  pass "host: after 中　止 the host finds its own file, hq first"
+else
+  fail "host: after 中　止 the host finds its own file, hq first"
+fi
+
+# The same new label from a folder whose path holds blanks and Japanese characters.
+host_run "$t/Jw 図面/スリーブ 配管（３階）" 1 new_label "$point"
+check_new_label "$t/Jw 図面/スリーブ 配管（３階）" "a folder with blanks and Japanese characters"
+finish
