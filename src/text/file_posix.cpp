@@ -54,11 +54,11 @@ void SyncFolder(const std::filesystem::path& file) {
 
 // A temporary name beside the file that no one can foresee.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    static std::random_device random;
+    static std::random_device device;
     static const char kHex[] = "0123456789abcdef";
     std::string suffix = ".brenvik-new-";
     for (int i = 0; i < 4; ++i) {
-        unsigned int bits = random();
+        unsigned int bits = device();
         for (int k = 0; k < 8; ++k, bits >>= 4) suffix += kHex[bits & 0xF];
     }
     std::filesystem::path temp = path;
