@@ -83,7 +83,7 @@ bool Brenvik::Save_int() {
         const int count = list->ListCount();
         line(NumberLine(count));
         for (int i = 0; i < count; ++i) {
-            line(list->List(i));
+            line(settings::EntryLine(list->List(i)));
             line(NumberLine(list->ItemData(i)));
         }
     }

@@ -37,7 +37,14 @@ void Brenvik::Sleeve_Check() {
             return;
         case sleeve::MarginRule::WidthInvalid:
             Text8.SetText(sleeve::kWidthInvalid);
-            Text6.SetFocus();
+            // The user is sent to the beam width to type a new one: coming from another
+            // control, its text is selected so that the typing replaces it; while the user
+            // types in it, the caret stays where the typing left it.
+            if (!Text6.HasFocus()) {
+                Text6.SetFocus();
+                Text6.SetSelStart(0);
+                Text6.SetSelLength(static_cast<int>(Text6.Text().size()));
+            }
             return;
         case sleeve::MarginRule::Held:
             break;

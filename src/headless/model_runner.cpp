@@ -9,7 +9,9 @@ namespace {
 using script::Action;
 using script::ActionKind;
 
-script::TextFieldState StateOf(const ui::TextBox& t) { return {t.Text(), t.ForeColor(), t.SelStart(), t.Locked()}; }
+script::TextFieldState StateOf(const ui::TextBox& t) {
+    return {t.Text(), t.ForeColor(), t.SelStart(), t.SelLength(), t.Locked()};
+}
 
 script::ListState StateOf(const ui::ComboBox& c) {
     script::ListState s;
@@ -31,7 +33,10 @@ ui::Control* Find(dialog::Brenvik& dialog, const std::string& name) {
 }
 
 void Perform(dialog::Brenvik& dialog, const Action& action) {
-    ui::Control* control = Find(dialog, action.control);
+    // A type or key without a control goes where the focus is, with no click first.
+    const bool in_place = action.control.empty();
+    ui::Control* control = in_place ? dialog.Form().Focus() : Find(dialog, action.control);
+    if (!control && action.kind != ActionKind::Close && action.kind != ActionKind::Dump) return;
     auto* field = dynamic_cast<ui::TextBox*>(control);
     auto* list = dynamic_cast<ui::ComboBox*>(control);
     switch (action.kind) {
@@ -42,6 +47,19 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
             }
             break;
         case ActionKind::Type:
+            if (in_place) {
+                // Each keystroke goes to the control that has the focus at that moment: the
+                // width rule may move it on between two characters.
+                for (char16_t ch : action.text) {
+                    ui::Control* now = dialog.Form().Focus();
+                    if (auto* f = dynamic_cast<ui::TextBox*>(now))
+                        f->UserTypeInPlace(ch);
+                    else if (auto* l = dynamic_cast<ui::ComboBox*>(now))
+                        l->UserTypeInPlace(ch);
+                }
+                break;
+            }
+            [[fallthrough]];
         case ActionKind::Paste:
         case ActionKind::Clear: {
             // A field and a list's edit field take the same edits: a click at the end, then
@@ -65,10 +83,18 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
             if (!control->CanFocus()) break;
             control->SetFocus();
             script::KeyStroke key = script::KeyOf(action.key);
-            if (key.key_code == ui::kKeyTab)
+            if (key.key_code == ui::kKeyTab && key.shift == ui::kShift)
+                dialog.Form().FocusPrevious();
+            else if (key.key_code == ui::kKeyTab)
                 dialog.Form().FocusNext();
             else if (list)
                 list->UserKey(key.key_code, key.shift);
+            else if (field)
+                field->UserKey(key.key_code, key.shift);
+            else if (auto* button = dynamic_cast<ui::CommandButton*>(control))
+                button->UserKey(key.key_code);
+            else if (auto* option = dynamic_cast<ui::OptionButton*>(control))
+                option->UserKey(key.key_code);
             break;
         }
         case ActionKind::Click:

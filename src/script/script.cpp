@@ -15,7 +15,7 @@ constexpr std::string_view kLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command3", "Option7", "Option8"};
 constexpr std::string_view kTallyTables[] = {"TallyList", "TallyNotLabels"};
 constexpr std::string_view kTallyButtons[] = {"TallyDraw", "TallySave", "TallyClose"};
-constexpr std::string_view kKeys[] = {"Enter", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab"};
+constexpr std::string_view kKeys[] = {"Enter", "Space", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab", "Shift+Tab"};
 
 template <size_t N>
 bool In(const std::string_view (&names)[N], std::string_view name) {
@@ -94,6 +94,8 @@ std::string_view TrimLeft(std::string_view s) {
     return start == std::string_view::npos ? std::string_view() : s.substr(start);
 }
 
+std::string_view FirstWord(std::string_view s) { return Word(s); }
+
 }  // namespace
 
 std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, ScriptWindow window) {
@@ -113,6 +115,13 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
         action.line = number;
         if (verb == "dump" || verb == "close") {
             action.kind = verb == "dump" ? ActionKind::Dump : ActionKind::Close;
+        } else if (verb == "type" && TrimLeft(rest).substr(0, 1) == "\"") {
+            // Without a control: typed where the focus is, with no click first.
+            action.kind = ActionKind::Type;
+            if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
+        } else if (std::string_view key = FirstWord(rest); verb == "key" && In(kKeys, key)) {
+            action.kind = ActionKind::Key;
+            action.key = Word(rest);
         } else {
             std::string_view control = Word(rest);
             if (!IsControl(control, window)) return error("unknown control: " + std::string(control));
@@ -153,6 +162,8 @@ KeyStroke KeyOf(const std::string& key) {
     if (key == "Delete") return {46, 0};
     if (key == "Shift+Delete") return {46, 1};
     if (key == "Ctrl+Shift+Delete") return {46, 3};
+    if (key == "Space") return {32, 0};
+    if (key == "Shift+Tab") return {9, 1};
     return {9, 0};
 }
 

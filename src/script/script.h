@@ -12,10 +12,10 @@ enum class ActionKind { Pick, Type, Paste, Clear, Key, Click, Close, Dump };
 
 struct Action {
     ActionKind kind;
-    std::string control;  // empty for close and dump
+    std::string control;  // empty for close and dump, and for type and key where the focus is
     int index = 0;        // pick
     std::u16string text;  // type, paste
-    std::string key;      // key: Enter, Delete, Shift+Delete, Ctrl+Shift+Delete, Tab
+    std::string key;      // key: Enter, Space, Delete, Shift+Delete, Ctrl+Shift+Delete, Tab, Shift+Tab
     int line = 0;
 };
 

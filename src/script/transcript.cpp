@@ -30,7 +30,8 @@ struct StateWriter {
     std::string& out;
     void operator()(const TextFieldState& s) const {
         out += "{\"Text\":" + JsonString(s.text) + ",\"ForeColor\":" + std::to_string(s.fore_color) +
-               ",\"SelStart\":" + std::to_string(s.sel_start) + ",\"Locked\":" + Bool(s.locked) + "}";
+               ",\"SelStart\":" + std::to_string(s.sel_start) +
+               ",\"SelLength\":" + std::to_string(s.sel_length) + ",\"Locked\":" + Bool(s.locked) + "}";
     }
     void operator()(const ListState& s) const {
         out += "{\"Text\":" + JsonString(s.text) + ",\"ListIndex\":" + std::to_string(s.list_index) +

@@ -16,6 +16,7 @@ struct TextFieldState {
     std::u16string text;
     uint32_t fore_color = 0;
     int sel_start = 0;
+    int sel_length = 0;
     bool locked = false;
 };
 

@@ -54,6 +54,14 @@ std::u16string NumberLine(long long value) {
     return (value >= 0 ? u" " : u"") + digits + u" ";
 }
 
+std::u16string EntryLine(std::u16string_view entry) {
+    std::u16string line;
+    line.reserve(entry.size());
+    for (char16_t c : entry)
+        if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) line.push_back(c);
+    return line;
+}
+
 std::optional<int32_t> IntegerValue(std::u16string_view text) {
     std::optional<double> value = DecimalValue(text);
     if (!value) return std::nullopt;

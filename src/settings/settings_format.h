@@ -14,6 +14,10 @@ inline constexpr std::u16string_view kSettingsMark = u"brenvik_int";
 // A count or an item data as the file holds it: " 9 ", " 250 ", "-5 ".
 std::u16string NumberLine(long long value);
 
+// A list entry as its line holds it: without control characters, so that a line break inside
+// an entry (taken from a label or set from code) cannot shift the file's lines.
+std::u16string EntryLine(std::u16string_view entry);
+
 // The text as a decimal number between optional blanks, rounded half to even; nothing when
 // it is no number (an empty text included) or does not fit into 32 bits.
 std::optional<int32_t> IntegerValue(std::u16string_view text);

@@ -29,6 +29,10 @@ public:
         SetFocus();
         if (on_click) on_click();
     }
+    // Enter and Space on the focused button click it, as on any Windows push button.
+    void UserKey(int key_code) {
+        if (key_code == kKeyEnter || key_code == kKeySpace) UserClick();
+    }
 
     std::function<void()> on_click;
 
@@ -68,6 +72,10 @@ public:
     void UserClick() {
         SetValue(true);
         SetFocus();
+    }
+    // Space selects the focused button; Enter does nothing here.
+    void UserKey(int key_code) {
+        if (key_code == kKeySpace) UserClick();
     }
 
 private:

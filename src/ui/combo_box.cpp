@@ -1,7 +1,10 @@
 // List behaviour: Click on every pick, edits that clear the pick, keys raised before their effect.
 #include "ui/combo_box.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "ui/text_box.h"
 
 namespace brenvik::ui {
 
@@ -21,6 +24,7 @@ std::u16string ComboBox::Text() const {
 void ComboBox::SetText(std::u16string_view text) {
     if (kind_ != ListKind::Editable) return;
     edit_text_ = text;
+    Select(0, 0);
     Notify(Property::Text);
 }
 
@@ -34,6 +38,7 @@ void ComboBox::SetListIndex(int i) {
     if (!Valid(i)) return;
     list_index_ = i;
     edit_text_ = entries_[i].text;
+    Select(0, static_cast<int>(edit_text_.size()));
     Notify(Property::ListIndex);
     if (on_click) on_click();
 }
@@ -115,22 +120,29 @@ int KeyCodeOf(char16_t ch) {
 
 void ComboBox::UserType(char16_t ch) {
     if (!visible_ || kind_ != ListKind::Editable) return;
+    Select(static_cast<int>(edit_text_.size()), 0);
+    UserTypeInPlace(ch);
+}
+
+void ComboBox::UserTypeInPlace(char16_t ch) {
+    if (!visible_ || kind_ != ListKind::Editable) return;
     int key = KeyCodeOf(ch);
     int shift = 0;
     if (on_key_down) on_key_down(key, shift);
     int code = ch;
     if (on_key_press) on_key_press(code);
-    UserEdit(edit_text_ + ch);
+    ReplaceSelection(std::u16string_view(&ch, 1));
 }
 
 void ComboBox::UserPaste(std::u16string_view text) {
     if (!visible_ || kind_ != ListKind::Editable) return;
-    UserEdit(edit_text_ + std::u16string(text));
+    Select(static_cast<int>(edit_text_.size()), 0);
+    ReplaceSelection(FirstLine(text));
 }
 
 void ComboBox::UserClear() {
     if (!visible_ || kind_ != ListKind::Editable) return;
-    UserEdit(u"");
+    UserEdit(u"", 0);
 }
 
 void ComboBox::UserKey(int key_code, int shift) {
@@ -147,9 +159,29 @@ void ComboBox::UserKey(int key_code, int shift) {
         UserEdit(edit_text_.substr(0, edit_text_.size() - 1));
 }
 
-void ComboBox::UserEdit(std::u16string text) {
+void ComboBox::Select(int start, int length) {
+    sel_start_ = std::clamp(start, 0, static_cast<int>(edit_text_.size()));
+    sel_length_ = std::clamp(length, 0, static_cast<int>(edit_text_.size()) - sel_start_);
+}
+
+void ComboBox::EnteredByTab() {
+    if (kind_ != ListKind::Editable) return;
+    Select(0, static_cast<int>(edit_text_.size()));
+    Notify(Property::SelStart);
+}
+
+void ComboBox::ReplaceSelection(std::u16string_view text) {
+    // The key handlers that ran before may have changed the edit field.
+    Select(sel_start_, sel_length_);
+    std::u16string next = edit_text_;
+    next.replace(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_), text);
+    UserEdit(std::move(next), sel_start_ + static_cast<int>(text.size()));
+}
+
+void ComboBox::UserEdit(std::u16string text, int caret) {
     if (kind_ != ListKind::Editable) return;
     edit_text_ = std::move(text);
+    Select(caret < 0 ? static_cast<int>(edit_text_.size()) : caret, 0);
     // A typed text is no pick, even when it equals an entry.
     list_index_ = -1;
 }

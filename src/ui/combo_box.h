@@ -13,11 +13,6 @@ namespace brenvik::ui {
 
 enum class ListKind { Editable, PickOnly };
 
-// Shift states of a key, added together.
-enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
-// Key codes of the keys the dialog handles.
-enum KeyCode : int { kKeyEnter = 13, kKeyTab = 9, kKeyDelete = 46 };
-
 class ComboBox : public Control {
 public:
     ComboBox(Form& form, std::string name, int tab_index, ListKind kind);
@@ -57,15 +52,24 @@ public:
     // User input. A pick with the mouse or the arrow keys.
     void UserPick(int i);
     // Typing into the edit field: each character is a key, raising KeyDown and KeyPress before
-    // it goes into the field at its end; the pick is cleared and no Click is raised.
+    // it goes into the field; the pick is cleared and no Click is raised. UserType and
+    // UserPaste click at the end of the edit field first, UserTypeInPlace types over its
+    // selection. A paste keeps the text up to its first line break.
     void UserType(char16_t ch);
+    void UserTypeInPlace(char16_t ch);
     void UserPaste(std::u16string_view text);
     void UserClear();
     // A key that yields no character or only a control character (Enter, Delete, Tab):
     // raises KeyDown, then KeyPress when the key yields a character.
     void UserKey(int key_code, int shift);
-    // The common path of an edit made in the window: the view reports the new edit text.
-    void UserEdit(std::u16string text);
+    // The common path of an edit made in the window: the view reports the new edit text and
+    // its caret (-1: at the end).
+    void UserEdit(std::u16string text, int caret = -1);
+
+    // The selection in the edit field: a pick selects the entry's text, Tab the whole text.
+    int SelStart() const { return sel_start_; }
+    int SelLength() const { return sel_length_; }
+    void EnteredByTab() override;
 
     std::function<void()> on_click;
     std::function<void(int& key_code, int& shift)> on_key_down;
@@ -77,11 +81,15 @@ private:
         int32_t data = 0;
     };
     bool Valid(int i) const { return i >= 0 && i < ListCount(); }
+    void Select(int start, int length);
+    void ReplaceSelection(std::u16string_view text);
 
     ListKind kind_;
     std::vector<Entry> entries_;
     std::u16string edit_text_;
     int list_index_ = -1;
+    int sel_start_ = 0;
+    int sel_length_ = 0;
     std::u16string tooltip_;
     bool visible_ = true;
 };

@@ -8,10 +8,15 @@ namespace brenvik::ui {
 
 class Form;
 
+// Shift states of a key, added together.
+enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
+// Key codes of the keys the dialog handles.
+enum KeyCode : int { kKeyTab = 9, kKeyEnter = 13, kKeySpace = 32, kKeyDelete = 46 };
+
 // What changed on a control, so that a view can mirror just that onto its window.
 enum class Property {
     Text,
-    SelStart,
+    SelStart,  // the caret or the selection (SelStart and SelLength)
     ForeColor,
     Locked,
     ListIndex,
@@ -39,6 +44,9 @@ public:
 
     // Whether the control can take the focus now (shown and enabled).
     virtual bool CanFocus() const { return true; }
+    // The focus has just come by the Tab key (Tab or Shift+Tab): a field selects its whole
+    // text, so that what the user types next replaces it. Raises no event.
+    virtual void EnteredByTab() {}
 
     // Told of every property change, after the model has applied it. Views set this.
     std::function<void(Property)> observer;

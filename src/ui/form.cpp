@@ -22,17 +22,35 @@ void Form::SetFocus(Control& control) {
     if (focus_observer) focus_observer(control);
 }
 
-void Form::FocusNext() {
+std::vector<Control*> Form::TabOrder() const {
     std::vector<Control*> order;
     for (Control* c : controls_)
         if (c->TabIndex() >= 0 && c->CanFocus() && (!tab_stop || tab_stop(*c))) order.push_back(c);
-    if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return order;
+}
+
+void Form::EnterByTab(Control& control) {
+    SetFocus(control);
+    control.EnteredByTab();
+}
+
+void Form::FocusNext() {
+    std::vector<Control*> order = TabOrder();
+    if (order.empty()) return;
     // The focused control itself may have just been disabled: go by its place in the order.
     int current = focus_ ? focus_->TabIndex() : -1;
     auto next = std::find_if(order.begin(), order.end(), [&](const Control* c) { return c->TabIndex() > current; });
-    SetFocus(next == order.end() ? *order.front() : **next);
+    EnterByTab(next == order.end() ? *order.front() : **next);
+}
+
+void Form::FocusPrevious() {
+    std::vector<Control*> order = TabOrder();
+    if (order.empty()) return;
+    int current = focus_ ? focus_->TabIndex() : 1 << 30;
+    auto prev = std::find_if(order.rbegin(), order.rend(), [&](const Control* c) { return c->TabIndex() < current; });
+    EnterByTab(prev == order.rend() ? *order.back() : **prev);
 }
 
 }  // namespace brenvik::ui

@@ -16,8 +16,10 @@ public:
 
     Control* Focus() const { return focus_; }
     void SetFocus(Control& control);
-    // Moves the focus to the next control in tab order that can take it (the Tab key).
+    // Moves the focus to the next control in tab order that can take it (the Tab key), or to
+    // the previous one (Shift+Tab); the control entered selects its text.
     void FocusNext();
+    void FocusPrevious();
 
     // Chooses which control of a group takes the focus by Tab (the selected option button);
     // a control for which it returns false is passed over.
@@ -26,6 +28,10 @@ public:
     std::function<void(Control&)> focus_observer;
 
 private:
+    // The controls that Tab visits now, in tab order.
+    std::vector<Control*> TabOrder() const;
+    void EnterByTab(Control& control);
+
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
 };

@@ -5,6 +5,8 @@
 
 namespace brenvik::ui {
 
+std::u16string_view FirstLine(std::u16string_view text) { return text.substr(0, text.find_first_of(u"\r\n")); }
+
 TextBox::TextBox(Form& form, std::string name, int tab_index, TextBoxSettings settings, std::u16string text)
     : Control(form, std::move(name), tab_index),
       settings_(settings),
@@ -15,6 +17,7 @@ void TextBox::SetText(std::u16string_view text) {
     if (text == text_) return;
     text_ = text;
     sel_start_ = 0;
+    sel_length_ = 0;
     Notify(Property::Text);
     if (on_change) on_change();
 }
@@ -25,30 +28,55 @@ void TextBox::SetForeColor(uint32_t color) {
     Notify(Property::ForeColor);
 }
 
+void TextBox::Select(int start, int length) {
+    sel_start_ = std::clamp(start, 0, static_cast<int>(text_.size()));
+    sel_length_ = std::clamp(length, 0, static_cast<int>(text_.size()) - sel_start_);
+}
+
 void TextBox::SetSelStart(int position) {
-    position = std::clamp(position, 0, static_cast<int>(text_.size()));
-    sel_start_ = position;
+    Select(position, 0);
     Notify(Property::SelStart);
 }
 
-void TextBox::UserType(char16_t ch) { UserPaste(std::u16string_view(&ch, 1)); }
+void TextBox::SetSelLength(int length) {
+    Select(sel_start_, length);
+    Notify(Property::SelStart);
+}
+
+void TextBox::EnteredByTab() {
+    Select(0, static_cast<int>(text_.size()));
+    Notify(Property::SelStart);
+}
+
+void TextBox::ClickAtEnd() { Select(static_cast<int>(text_.size()), 0); }
+
+void TextBox::UserType(char16_t ch) {
+    if (settings_.locked) return;
+    ClickAtEnd();
+    UserTypeInPlace(ch);
+}
+
+void TextBox::UserTypeInPlace(char16_t ch) { ReplaceSelection(std::u16string_view(&ch, 1)); }
 
 void TextBox::UserPaste(std::u16string_view text) {
     if (settings_.locked) return;
+    ClickAtEnd();
+    ReplaceSelection(FirstLine(text));
+}
+
+void TextBox::ReplaceSelection(std::u16string_view text) {
+    if (settings_.locked) return;
+    const size_t kept = text_.size() - static_cast<size_t>(sel_length_);
     size_t room = text.size();
-    if (settings_.max_length > 0)
-        room = text_.size() >= static_cast<size_t>(settings_.max_length)
-                   ? 0
-                   : std::min(room, static_cast<size_t>(settings_.max_length) - text_.size());
-    // A full field takes nothing, but the click before the typing has put the caret at the end.
-    if (room == 0) {
-        sel_start_ = static_cast<int>(text_.size());
-        return;
+    if (settings_.max_length > 0) {
+        const auto limit = static_cast<size_t>(settings_.max_length);
+        room = kept >= limit ? 0 : std::min(room, limit - kept);
     }
+    // A full field with nothing selected takes nothing; the caret stays where it stands.
+    if (room == 0 && sel_length_ == 0) return;
     std::u16string next = text_;
-    next.append(text.substr(0, room));
-    int caret = static_cast<int>(next.size());
-    UserEdit(std::move(next), caret);
+    next.replace(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_), text.substr(0, room));
+    UserEdit(std::move(next), sel_start_ + static_cast<int>(room));
 }
 
 void TextBox::UserClear() {
@@ -56,10 +84,29 @@ void TextBox::UserClear() {
     UserEdit(u"", 0);
 }
 
+void TextBox::UserKey(int key_code, int shift) {
+    if (settings_.locked || key_code != kKeyDelete) return;
+    // Delete takes the selection, or the character after the caret; Shift+Delete the selection
+    // (cut), or the character before the caret; Ctrl+Shift+Delete does nothing.
+    if (shift != 0 && shift != kShift) return;
+    if (sel_length_ == 0) {
+        if (shift == kShift) {
+            if (sel_start_ == 0) return;
+            Select(sel_start_ - 1, 1);
+        } else {
+            if (sel_start_ >= static_cast<int>(text_.size())) return;
+            Select(sel_start_, 1);
+        }
+    }
+    std::u16string next = text_;
+    next.erase(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_));
+    UserEdit(std::move(next), sel_start_);
+}
+
 void TextBox::UserEdit(std::u16string text, int caret) {
     bool changed = text != text_;
     text_ = std::move(text);
-    sel_start_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+    Select(caret, 0);
     if (changed && on_change) on_change();
 }
 

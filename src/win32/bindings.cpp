@@ -124,7 +124,8 @@ void TextBinding::Apply(ui::Property property) {
             SendMessageW(hwnd_, EM_SETSEL, 0, 0);
             break;
         case ui::Property::SelStart:
-            SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(text_.SelStart()), text_.SelStart());
+            SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(text_.SelStart()),
+                         text_.SelStart() + text_.SelLength());
             break;
         case ui::Property::ForeColor:
             fore_ = text_.ForeColor();
@@ -257,6 +258,11 @@ void ListBinding::Apply(ui::Property property) {
         case ui::Property::Refresh:
             RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             break;
+        case ui::Property::SelStart:
+            if (edit_)
+                SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(list_.SelStart()),
+                             list_.SelStart() + list_.SelLength());
+            break;
         default:
             break;
     }
@@ -273,7 +279,9 @@ void ListBinding::OnCommand(WORD code) {
         if (!host_.Ended()) PostMessageW(host_.Main(), WM_APP + 1, 0, reinterpret_cast<LPARAM>(hwnd_));
     } else if (code == CBN_EDITCHANGE) {
         std::u16string text = Utf16(WindowText(hwnd_));
-        host_.Enter([&] { list_.UserEdit(std::move(text)); });
+        DWORD caret = 0;
+        if (edit_) SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+        host_.Enter([&] { list_.UserEdit(std::move(text), static_cast<int>(caret)); });
         if (!host_.Ended()) Reconcile();
     }
 }
@@ -310,6 +318,13 @@ void ButtonBinding::Apply(ui::Property property) {
 
 void ButtonBinding::OnCommand(WORD code) {
     if (code == BN_CLICKED && host_.AcceptsInput()) host_.Enter([this] { button_.UserClick(); });
+}
+
+bool ButtonBinding::OnOwnKey(WPARAM vk) {
+    // Space clicks through the button's own handling; Enter has none outside a dialog box.
+    if (vk != VK_RETURN) return false;
+    host_.Enter([this] { button_.UserKey(ui::kKeyEnter); });
+    return true;
 }
 
 // --- option buttons: the model keeps the group exclusive, so the buttons do not check themselves.

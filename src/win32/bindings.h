@@ -128,6 +128,7 @@ public:
     void OnCommand(WORD code) override;
 
 private:
+    bool OnOwnKey(WPARAM vk) override;
     ui::CommandButton& button_;
 };
 

@@ -260,20 +260,10 @@ void DialogWindow::Finish() {
 
 void DialogWindow::OnTab(bool backward) {
     Enter([&] {
-        ui::Form& form = dialog_.Form();
-        if (!backward) {
-            form.FocusNext();
-            return;
-        }
-        // Shift+Tab walks the same order the other way.
-        std::vector<ui::Control*> order;
-        for (ui::Control* c : form.Controls())
-            if (c->TabIndex() >= 0 && c->CanFocus() && (!form.tab_stop || form.tab_stop(*c))) order.push_back(c);
-        if (order.empty()) return;
-        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabIndex() > b->TabIndex(); });
-        int current = form.Focus() ? form.Focus()->TabIndex() : 1 << 30;
-        auto prev = std::find_if(order.begin(), order.end(), [&](auto* c) { return c->TabIndex() < current; });
-        form.SetFocus(prev == order.end() ? *order.front() : **prev);
+        if (backward)
+            dialog_.Form().FocusPrevious();
+        else
+            dialog_.Form().FocusNext();
     });
 }
 

@@ -71,6 +71,16 @@ std::pair<std::wstring, bool> ChooseFace(std::u16string_view wanted) {
     return {face, false};
 }
 
+// The face chosen for each face asked for: looking through the installed fonts is slow (under
+// Wine each look costs milliseconds), and a change of DPI asks for the same faces again.
+const std::pair<std::wstring, bool>& ResolvedFace(std::u16string_view wanted) {
+    static std::vector<std::pair<std::u16string, std::pair<std::wstring, bool>>> resolved;
+    for (const auto& [name, choice] : resolved)
+        if (name == wanted) return choice;
+    resolved.emplace_back(std::u16string(wanted), ChooseFace(wanted));
+    return resolved.back().second;
+}
+
 }  // namespace
 
 HFONT CreateDialogFont(const dialog::layout::Font& font, int dpi) {
@@ -78,7 +88,7 @@ HFONT CreateDialogFont(const dialog::layout::Font& font, int dpi) {
     lf.lfHeight = -MulDiv(font.size, dpi, 7200);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     lf.lfQuality = DEFAULT_QUALITY;
-    auto [face, japanese] = ChooseFace(font.face);
+    const auto& [face, japanese] = ResolvedFace(font.face);
     lf.lfCharSet = static_cast<BYTE>(japanese ? font.charset : DEFAULT_CHARSET);
     face.copy(lf.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&lf);

@@ -92,11 +92,17 @@ std::wstring ToolTipOf(HWND tooltip, HWND owner, HWND tool) {
 }  // namespace
 
 void ScriptDriver::Perform(const script::Action& action) {
-    Binding* b = window_.Find(action.control);
     if (action.kind == ActionKind::Close) {
         SendMessageW(window_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return;
     }
+    // A type or key without a control goes where the focus is, with no click first.
+    const bool in_place = action.control.empty();
+    if (in_place && action.kind == ActionKind::Type) {
+        TypeWhereTheFocusIs(action.text);
+        return;
+    }
+    Binding* b = in_place ? window_.BindingOf(GetFocus()) : window_.Find(action.control);
     if (!b) return;
     HWND hwnd = b->Window();
     auto* list = dynamic_cast<ListBinding*>(b);
@@ -129,8 +135,10 @@ void ScriptDriver::Perform(const script::Action& action) {
                     if (window_.Ended()) return;
                 }
             } else if (action.kind == ActionKind::Paste) {
+                // What the edit control's own paste keeps of a text with line breaks.
+                std::wstring line = Wide(ui::FirstLine(action.text));
                 CaretAtEnd(edit);
-                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
             } else {
                 SendMessageW(edit, EM_SETSEL, 0, -1);
                 SendKey(edit, VK_DELETE, 0);
@@ -141,17 +149,10 @@ void ScriptDriver::Perform(const script::Action& action) {
             if (!Shown(hwnd) || !IsWindowEnabled(hwnd)) break;
             focus();
             script::KeyStroke key = script::KeyOf(action.key);
-            if (key.key_code == VK_TAB) {
-                SendKey(b->FocusWindow(), VK_TAB, 0);
-                break;
-            }
-            // The key is pressed with the caret at the end; a text field keeps its caret
-            // where it stood, since a key there changes nothing the dialog reads.
-            DWORD start = 0, end = 0;
-            if (edit) SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            CaretAtEnd(edit);
+            // A list's key is pressed with the caret at the end of its edit field; in a text
+            // field it acts where the caret or the selection stands.
+            if (list && key.key_code != VK_TAB) CaretAtEnd(edit);
             SendKey(b->FocusWindow(), key.key_code, key.shift);
-            if (edit && !list && !window_.Ended()) SendMessageW(edit, EM_SETSEL, start, static_cast<LPARAM>(end));
             break;
         }
         case ActionKind::Click:
@@ -164,6 +165,19 @@ void ScriptDriver::Perform(const script::Action& action) {
     }
 }
 
+void ScriptDriver::TypeWhereTheFocusIs(std::u16string_view text) {
+    for (char16_t ch : text) {
+        // Each keystroke goes to the window that has the focus at that moment.
+        Binding* b = window_.BindingOf(GetFocus());
+        HWND edit = b ? EditOf(*b) : nullptr;
+        if (!edit) continue;
+        if (dynamic_cast<ListBinding*>(b))
+            if (int vk = KeyCodeOf(ch)) SendMessageW(edit, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+        SendMessageW(edit, WM_CHAR, ch, 1);
+        if (window_.Ended()) return;
+    }
+}
+
 script::DialogState ScriptDriver::ReadState() const {
     script::DialogState state;
     for (std::string_view name : script::kDumpOrder) {
@@ -171,10 +185,11 @@ script::DialogState ScriptDriver::ReadState() const {
         if (!b) continue;
         HWND hwnd = b->Window();
         if (auto* t = dynamic_cast<TextBinding*>(b)) {
-            DWORD start = 0;
-            SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-            state.controls.emplace_back(name, script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(),
-                                                                     static_cast<int>(start), HasStyle(hwnd, ES_READONLY)});
+            DWORD start = 0, end = 0;
+            SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            state.controls.emplace_back(
+                name, script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(), static_cast<int>(start),
+                                             static_cast<int>(end - start), HasStyle(hwnd, ES_READONLY)});
         } else if (dynamic_cast<ListBinding*>(b)) {
             script::ListState s;
             s.text = Utf16(WindowText(hwnd));

@@ -1,6 +1,8 @@
 // Plays script actions on the real dialog window through window messages, and reads its state back.
 #pragma once
 
+#include <string_view>
+
 #include "script/script.h"
 #include "script/transcript.h"
 #include "win32/dialog_window.h"
@@ -18,6 +20,8 @@ public:
     script::DialogState ReadState() const;
 
 private:
+    // Types each character into whichever field or list edit field has the focus.
+    void TypeWhereTheFocusIs(std::u16string_view text);
     DialogWindow& window_;
 };
 

@@ -54,6 +54,27 @@ TEST_F(SleeveCheck, WorkedExamples) {
 TEST_F(SleeveCheck, AWidthThatLeavesNoPipeMovesTheFocusToTheWidth) {
     Describe(3, u"3100", u"2500", u"900", u"0", u"5");
     EXPECT_EQ(dialog->Form().Focus(), &dialog->Text6);
+    // Coming from another field, the width is selected: the next digits replace it.
+    dialog->Text5.SetFocus();
+    dialog->Text5.UserType(u'0');
+    EXPECT_EQ(dialog->Form().Focus(), &dialog->Text6);
+    EXPECT_EQ(dialog->Text6.SelStart(), 0);
+    EXPECT_EQ(dialog->Text6.SelLength(), 1);
+    for (char16_t ch : std::u16string(u"250")) dialog->Text6.UserTypeInPlace(ch);
+    EXPECT_EQ(dialog->Text6.Text(), u"250");
+    EXPECT_EQ(dialog->Text8.Text(), u"");
+}
+
+TEST_F(SleeveCheck, TypingAWidthThatLeavesNoPipeKeepsTheCaretWhereTheTypingLeftIt) {
+    Describe(3, u"3100", u"2500", u"900", u"0", u"250");
+    dialog->Text6.SetFocus();
+    dialog->Text6.UserClear();
+    dialog->Text6.UserTypeInPlace(u'2');  // 2 is narrower than the deduction: the rule fires
+    EXPECT_EQ(dialog->Text8.Text(), sleeve::kWidthInvalid);
+    EXPECT_EQ(dialog->Text6.SelStart(), 1);
+    EXPECT_EQ(dialog->Text6.SelLength(), 0);
+    for (char16_t ch : std::u16string(u"50")) dialog->Text6.UserTypeInPlace(ch);
+    EXPECT_EQ(dialog->Text6.Text(), u"250");
 }
 
 TEST_F(SleeveCheck, ClearanceThresholds) {

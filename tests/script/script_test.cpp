@@ -31,6 +31,26 @@ TEST(Script, ParsesEveryAction) {
     EXPECT_EQ(actions[7].kind, ActionKind::Close);
 }
 
+TEST(Script, TypeAndKeyWithoutAControlActWhereTheFocusIs) {
+    auto parsed = ParseScript(
+        "key Tab\n"
+        "key Shift+Tab\n"
+        "type \"25\"\n"
+        "key Command1 Space\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
+    const auto& actions = std::get<std::vector<Action>>(parsed);
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_EQ(actions[0].kind, ActionKind::Key);
+    EXPECT_EQ(actions[0].control, "");
+    EXPECT_EQ(actions[1].key, "Shift+Tab");
+    EXPECT_EQ(KeyOf(actions[1].key).shift, 1);
+    EXPECT_EQ(actions[2].kind, ActionKind::Type);
+    EXPECT_EQ(actions[2].control, "");
+    EXPECT_EQ(actions[2].text, u"25");
+    EXPECT_EQ(actions[3].control, "Command1");
+    EXPECT_EQ(KeyOf(actions[3].key).key_code, 32);
+}
+
 TEST(Script, RejectsMalformedLinesWithTheirNumber) {
     const std::pair<const char*, int> cases[] = {
         {"pick Combo9 1", 1},             // no such control
@@ -40,6 +60,8 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
         {"type Text2 \"25", 1},
         {"type Command1 \"a\"", 1},
         {"key Combo2 Escape", 1},
+        {"key Escape", 1},                // no such key, and no such control
+        {"type 25", 1},
         {"click Text2", 1},
         {"dump now", 1},
         {"jump Text2", 1},

@@ -49,6 +49,74 @@ TEST(TextBox, TheLengthLimitAndTheLockBindTheUserOnly) {
     EXPECT_EQ(locked.Text(), u"");
 }
 
+TEST(TextBox, WhatTheUserTypesReplacesTheSelection) {
+    // Text, selection, what is typed in place (one character at a time) or pasted at the end,
+    // and the text and caret that result; limit 4.
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int start, length;
+        std::u16string typed, pasted;
+        std::u16string result;
+        int caret;
+    } cases[] = {
+        {"the whole text selected, as Tab leaves it", u"0", 0, 1, u"25", u"", u"25", 2},
+        {"four digits over a selected 0", u"0", 0, 1, u"8501", u"", u"8501", 4},
+        {"the selection makes room in a full field", u"9876", 1, 2, u"12", u"", u"9126", 3},
+        {"a full field with nothing selected takes nothing", u"9876", 2, 0, u"1", u"", u"9876", 2},
+        {"typed at the caret", u"25", 1, 0, u"0", u"", u"205", 2},
+        {"a paste keeps its first line", u"", 0, 0, u"", u"12\r\n34", u"12", 2},
+        {"a lone line feed ends the line too", u"", 0, 0, u"", u"(A)\n(B)", u"(A)", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        TextBox field(form, "Text2", 2, {Align::Right, 4}, c.text);
+        field.SetSelStart(c.start);
+        field.SetSelLength(c.length);
+        for (char16_t ch : c.typed) field.UserTypeInPlace(ch);
+        if (!c.pasted.empty()) field.UserPaste(c.pasted);
+        EXPECT_EQ(field.Text(), c.result);
+        EXPECT_EQ(field.SelStart(), c.caret);
+        EXPECT_EQ(field.SelLength(), 0);
+    }
+}
+
+TEST(TextBox, DeleteKeysWorkAsTheWindowsEditControl) {
+    struct Case {
+        const char* what;
+        int start, length, shift;
+        std::u16string result;
+        int caret;
+    } cases[] = {
+        {"Shift+Delete at the end deletes the character before the caret", 3, 0, kShift, u"90", 2},
+        {"Shift+Delete at the start deletes nothing", 0, 0, kShift, u"900", 0},
+        {"Delete deletes the character after the caret", 0, 0, 0, u"00", 0},
+        {"Delete at the end deletes nothing", 3, 0, 0, u"900", 3},
+        {"Delete takes the selection", 1, 2, 0, u"9", 1},
+        {"Shift+Delete takes the selection", 0, 2, kShift, u"0", 0},
+        {"Ctrl+Shift+Delete does nothing", 3, 0, kShift | kCtrl, u"900", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        TextBox field(form, "Text4", 8, {Align::Right, 4}, u"900");
+        int changes = 0;
+        field.on_change = [&] { ++changes; };
+        field.SetSelStart(c.start);
+        field.SetSelLength(c.length);
+        field.UserKey(kKeyDelete, c.shift);
+        EXPECT_EQ(field.Text(), c.result);
+        EXPECT_EQ(field.SelStart(), c.caret);
+        EXPECT_EQ(changes, c.result == u"900" ? 0 : 1);
+    }
+    Form form;
+    TextBox locked(form, "Text1", 12, {Align::Right, 0, true}, u"600");
+    locked.SetSelStart(3);
+    locked.UserKey(kKeyDelete, kShift);
+    EXPECT_EQ(locked.Text(), u"600");
+}
+
 TEST(ComboBox, EveryPickRaisesClickAndClearingRaisesNothing) {
     Form form;
     ComboBox list(form, "Combo4", 26, ListKind::PickOnly);
@@ -139,6 +207,65 @@ TEST(ComboBox, KeysThenTakeTheirEffectInTheEditField) {
         list.SetListIndex(0);
         list.UserKey(c.key, c.shift);
         EXPECT_EQ(list.Text(), c.text);
+    }
+}
+
+TEST(Form, TheFocusEnteredByTabSelectsTheWholeText) {
+    Form form;
+    ComboBox diameter(form, "Combo1", 0, ListKind::PickOnly);
+    ComboBox pipe(form, "Combo2", 1, ListKind::Editable);
+    TextBox centre(form, "Text2", 2, {Align::Right, 4}, u"0");
+    TextBox floor(form, "Text3", 3, {Align::Right, 4}, u"3100");
+    pipe.SetText(u"(R)");
+    diameter.SetFocus();
+    form.FocusNext();
+    EXPECT_EQ(form.Focus(), &pipe);
+    EXPECT_EQ(pipe.SelLength(), 3);
+    pipe.UserTypeInPlace(u'(');
+    EXPECT_EQ(pipe.Text(), u"(");
+    form.FocusNext();
+    EXPECT_EQ(form.Focus(), &centre);
+    EXPECT_EQ(centre.SelStart(), 0);
+    EXPECT_EQ(centre.SelLength(), 1);
+    for (char16_t ch : std::u16string(u"25")) centre.UserTypeInPlace(ch);
+    EXPECT_EQ(centre.Text(), u"25");  // not 250
+    form.FocusNext();
+    form.FocusPrevious();  // Shift+Tab selects too
+    EXPECT_EQ(form.Focus(), &centre);
+    EXPECT_EQ(centre.SelLength(), 2);
+    form.FocusPrevious();
+    form.FocusPrevious();
+    form.FocusPrevious();  // round to the last of the order
+    EXPECT_EQ(form.Focus(), &floor);
+    EXPECT_EQ(floor.SelLength(), 4);
+    // A focus set by the program keeps the caret where it stands.
+    centre.SetSelStart(2);
+    centre.SetFocus();
+    EXPECT_EQ(centre.SelLength(), 0);
+    EXPECT_EQ(centre.SelStart(), 2);
+}
+
+TEST(Buttons, EnterAndSpaceClickAFocusedPushButton) {
+    struct Case {
+        int key;
+        int push_clicks;
+        bool option_selected;
+    } cases[] = {{kKeyEnter, 1, false}, {kKeySpace, 1, true}, {kKeyDelete, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Form form;
+        CommandButton draw(form, "Command1", 4, true);
+        CommandButton disabled(form, "Command1", 4, false);
+        OptionGroup frame;
+        OptionButton vertical(form, "Option8", 21, frame, false);
+        int clicks = 0;
+        draw.on_click = [&] { ++clicks; };
+        disabled.on_click = [&] { ++clicks; };
+        draw.UserKey(c.key);
+        disabled.UserKey(c.key);
+        vertical.UserKey(c.key);
+        EXPECT_EQ(clicks, c.push_clicks);
+        EXPECT_EQ(vertical.Value(), c.option_selected);
     }
 }
 
