@@ -6,8 +6,6 @@
 // working folder, "actions" holds user actions in the script runners' format, one per line
 // (lines that do not parse are skipped). fuzz/session_seeds.sh turns the scenario tests into
 // such inputs.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "own_folder.h"
 #include "dialog/brenvik.h"
 #include "headless/model_runner.h"
 #include "script/script.h"
@@ -50,22 +49,11 @@ public:
 
 [[noreturn]] void Broken(const char* promise) {
     std::fprintf(stderr, "session_fuzz: broken promise: %s\n", promise);
-    std::abort();
+    brenvik::fuzzing::AbortFromOwnFolder();
 }
 
 void Require(bool holds, const char* promise) {
     if (!holds) Broken(promise);
-}
-
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-void RemoveFolder() {
-    std::error_code ec;
-    std::filesystem::current_path(Folder().parent_path(), ec);
-    std::filesystem::remove_all(Folder(), ec);
 }
 
 std::string ReadFile(const char* name) {
@@ -219,16 +207,12 @@ void CheckSettings(const Brenvik& saved_from, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A folder of this process's own: several workers never share their files.
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenvik-session-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    Folder() = pattern;
-    std::filesystem::current_path(Folder());
-    std::atexit(RemoveFolder);
+    brenvik::fuzzing::MakeOwnFolder("brenvik-session-fuzz");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    brenvik::fuzzing::InOwnFolder inside;
     std::vector<Action> actions = Prepare(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string settings_before = ReadFile("brenvik_int.dat");
 

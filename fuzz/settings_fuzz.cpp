@@ -1,6 +1,4 @@
 // Fuzzes the settings loader with arbitrary files: no crash or hang, and what it saves loads back the same.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "app/end_program.h"
 #include "app/platform.h"
 #include "dialog/brenvik.h"
+#include "own_folder.h"
 
 namespace {
 
@@ -40,38 +39,24 @@ std::string LoadAndSave(const std::string& bytes) {
     QuietPlatform platform;
     brenvik::dialog::Brenvik dialog(platform);
     dialog.Load_int();
-    if (!dialog.Save_int()) std::abort();
+    if (!dialog.Save_int()) brenvik::fuzzing::AbortFromOwnFolder();
     return ReadSettings();
-}
-
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-void RemoveFolder() {
-    std::error_code ec;
-    std::filesystem::current_path(Folder().parent_path(), ec);
-    std::filesystem::remove_all(Folder(), ec);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A folder of this process's own: workers of one run never write each other's settings.
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenvik-settings-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    Folder() = pattern;
-    std::filesystem::current_path(Folder());
-    std::atexit(RemoveFolder);
+    // Workers of one run never write each other's settings.
+    brenvik::fuzzing::MakeOwnFolder("brenvik-settings-fuzz");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    brenvik::fuzzing::InOwnFolder inside;
     // Most inputs should pass the first line, so that the loader reads the rest.
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size > 0 && data[0] % 4 != 0) bytes = "brenvik_int\r\n" + bytes.substr(1);
     const std::string saved = LoadAndSave(bytes);
-    if (LoadAndSave(saved) != saved) std::abort();
+    if (LoadAndSave(saved) != saved) brenvik::fuzzing::AbortFromOwnFolder();
     return 0;
 }
