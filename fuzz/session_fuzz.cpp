@@ -239,8 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t dumps = 0;
     brenvik::headless::RunModel(dialog, played, [&](const std::string& line) {
         if (line.find("\"dump\"") == std::string::npos) return;
-        // Typing into the preview makes it the user's text, no label of a check.
-        if (before_dump[dumps++] == "Text7")
+        // Typing into the preview (named, or where the focus is) makes it the user's text, no
+        // label of a check.
+        const std::string& control = before_dump[dumps++];
+        if (control == "Text7" || (control.empty() && dumps > 1 && dialog.Form().Focus() == &dialog.Text7))
             from_check = false;
         else if (changed)
             from_check = true;
