@@ -18,11 +18,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/end_program.h"
 #include "app/platform.h"
 #include "own_folder.h"
 #include "dialog/brenvik.h"
 #include "headless/model_runner.h"
 #include "script/script.h"
+#include "settings/settings_format.h"
 #include "sleeve/label.h"
 #include "text/codepage.h"
 #include "text/file.h"
@@ -183,15 +185,17 @@ void CheckSettings(const Brenvik& saved_from, const std::string& bytes) {
     QuietPlatform platform;
     Brenvik loaded(platform);
     loaded.Load_int();
-    auto same = [](std::u16string_view a, std::u16string_view b) {
-        return brenvik::text::FromCp932(brenvik::text::ToCp932(a)) == b;
-    };
+    // What a line gives back: the text through the code page; a list entry without its control
+    // characters, and a pipe type narrowed as the loader narrows it.
+    auto through_file = [](std::u16string_view text) { return brenvik::text::FromCp932(brenvik::text::ToCp932(text)); };
+    auto same = [&](std::u16string_view a, std::u16string_view b) { return through_file(a) == b; };
     for (int i = 0; i < n1; ++i) {
-        Require(same(saved_from.Combo1.List(i), loaded.Combo1.List(i)), "a diameter loads back");
+        Require(same(brenvik::settings::EntryLine(saved_from.Combo1.List(i)), loaded.Combo1.List(i)),
+                "a diameter loads back");
         Require(saved_from.Combo1.ItemData(i) == loaded.Combo1.ItemData(i), "a diameter's value loads back");
     }
     for (int i = 0; i < n2; ++i) {
-        Require(brenvik::text::Narrow(brenvik::text::FromCp932(brenvik::text::ToCp932(saved_from.Combo2.List(i)))) ==
+        Require(brenvik::text::Narrow(through_file(brenvik::settings::EntryLine(saved_from.Combo2.List(i)))) ==
                     loaded.Combo2.List(i),
                 "a pipe type loads back, narrowed");
         Require(saved_from.Combo2.ItemData(i) == loaded.Combo2.ItemData(i), "a pipe type's colour loads back");
@@ -216,18 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<Action> actions = Prepare(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string settings_before = ReadFile("brenvik_int.dat");
 
-    // A dump after start-up and after each action is the moment to look at the dialog: the
-    // runner prints a transcript line for it. A check has run when the preview or the error
-    // line changed.
-    std::vector<Action> played{Action{ActionKind::Dump, "", 0, {}, {}, 0}};
-    std::vector<std::string> before_dump{""};
-    for (Action& a : actions) {
-        before_dump.push_back(a.control);
-        played.push_back(std::move(a));
-        played.push_back(Action{ActionKind::Dump, "", 0, {}, {}, 0});
-    }
     QuietPlatform platform;
     Brenvik dialog(platform);
+    // A check has run when the preview or the error line changed.
     bool changed = false;
     bool from_check = false;  // the preview and the error line stand as a check left them
     for (brenvik::ui::TextBox* field : {&dialog.Text7, &dialog.Text8}) {
@@ -236,19 +231,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (handler) handler();
         };
     }
-    size_t dumps = 0;
-    brenvik::headless::RunModel(dialog, played, [&](const std::string& line) {
-        if (line.find("\"dump\"") == std::string::npos) return;
-        // Typing into the preview (named, or where the focus is) makes it the user's text, no
-        // label of a check.
-        const std::string& control = before_dump[dumps++];
-        if (control == "Text7" || (control.empty() && dumps > 1 && dialog.Form().Focus() == &dialog.Text7))
+    auto look = [&](bool typed_into_preview) {
+        // Typing into the preview makes it the user's text, no label of a check.
+        if (typed_into_preview)
             from_check = false;
         else if (changed)
             from_check = true;
         changed = false;
         if (from_check) CheckDialog(dialog);
-    });
+    };
+    try {
+        dialog.Form_Load();
+        look(false);
+        for (const Action& a : actions) {
+            // An action without a control types or presses where the focus is.
+            const bool into_preview = a.control == "Text7" || (a.control.empty() && dialog.Form().Focus() == &dialog.Text7);
+            brenvik::headless::PlayAction(dialog, a);
+            look(into_preview);
+        }
+    } catch (const brenvik::app::ProgramEnded&) {
+    }
 
     // "作　図" was the last action: the preview it wrote stood as the last dump saw it.
     const std::string settings_after = ReadFile("brenvik_int.dat");

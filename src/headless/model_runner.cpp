@@ -129,6 +129,8 @@ script::DialogState CaptureState(dialog::Brenvik& dialog) {
     return state;
 }
 
+void PlayAction(dialog::Brenvik& dialog, const Action& action) { Perform(dialog, action); }
+
 void RunModel(dialog::Brenvik& dialog, const std::vector<Action>& actions,
               const std::function<void(const std::string&)>& emit) {
     try {
