@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "win32/field_fit.h"
+
 namespace brenvik::win32 {
 namespace {
 
@@ -122,6 +124,7 @@ void TextBinding::Apply(ui::Property property) {
         case ui::Property::Text:
             SetWindowTextW(hwnd_, Wide(text_.Text()).c_str());
             SendMessageW(hwnd_, EM_SETSEL, 0, 0);
+            UpdateClippedTip();
             break;
         case ui::Property::SelStart:
             SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(text_.SelStart()),
@@ -145,6 +148,26 @@ void TextBinding::OnCommand(WORD code) {
     SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
     std::u16string text = Utf16(WindowText(hwnd_));
     host_.Enter([&] { text_.UserEdit(std::move(text), static_cast<int>(start)); });
+}
+
+void TextBinding::UpdateClippedTip() {
+    HWND tip = host_.Tooltip();
+    if (!clipped_tip_ || !tip) return;
+    std::wstring text = Wide(text_.Text());
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = host_.Main();
+    info.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    info.lpszText = text.data();
+    bool show = !text.empty() && Overflows(hwnd_, text);
+    if (show && tip_shown_)
+        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+    else if (show)
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    else if (tip_shown_)
+        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    tip_shown_ = show;
 }
 
 HBRUSH TextBinding::CtlColor(HDC dc, HWND from) {
@@ -192,10 +215,15 @@ void ListBinding::Resync() {
     while (tail < now.size() - head && tail < shown_.size() - head &&
            now[now.size() - 1 - tail] == shown_[shown_.size() - 1 - tail])
         ++tail;
+    // Many entries at once (the colour list, filled at start-up): the list recomputes its
+    // scroll range once, not after each.
+    const bool bulk = now.size() - tail - head > 8;
+    if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     for (size_t i = shown_.size() - tail; i > head; --i)
         SendMessageW(hwnd_, CB_DELETESTRING, static_cast<WPARAM>(i - 1), 0);
     for (size_t i = head; i < now.size() - tail; ++i)
         SendMessageW(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(Wide(now[i]).c_str()));
+    if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     shown_data_.erase(shown_data_.begin() + static_cast<std::ptrdiff_t>(head),
                       shown_data_.end() - static_cast<std::ptrdiff_t>(tail));
     shown_data_.insert(shown_data_.begin() + static_cast<std::ptrdiff_t>(head), now.size() - tail - head, 0);
@@ -233,7 +261,19 @@ void ListBinding::ApplyToolTip() {
     }
 }
 
+void ListBinding::Flush() {
+    if (!stale_) return;
+    stale_ = false;
+    Resync();
+}
+
 void ListBinding::Apply(ui::Property property) {
+    if (property == ui::Property::Entries || property == ui::Property::ItemData) {
+        stale_ = true;
+        return;
+    }
+    // Anything else is told in the window's terms (positions, the edit field): entries first.
+    Flush();
     switch (property) {
         case ui::Property::Text:
             RestoreEditText();
@@ -242,12 +282,6 @@ void ListBinding::Apply(ui::Property property) {
             SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
             // Clearing the pick of an editable list keeps the edit text, which the control would wipe.
             RestoreEditText();
-            break;
-        case ui::Property::Entries:
-            Resync();
-            break;
-        case ui::Property::ItemData:
-            SyncItemData();
             break;
         case ui::Property::ToolTipText:
             ApplyToolTip();
@@ -288,6 +322,7 @@ void ListBinding::OnCommand(WORD code) {
 
 void ListBinding::Reconcile() {
     host_.Applying([&] {
+        Flush();
         int shown = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
         if (shown != list_.ListIndex()) {
             // An open drop-down picks the entry that the typed text begins with; the model does not.

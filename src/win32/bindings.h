@@ -60,6 +60,10 @@ public:
     virtual HBRUSH CtlColor(HDC /*dc*/, HWND /*from*/) { return nullptr; }
     // Puts a list's window back in line with the model after the list has finished a pick.
     virtual void Reconcile() {}
+    // The window has been given its font (at start and at a change of DPI).
+    virtual void FontApplied() {}
+    // Brings the window up to the model where a change was held back (a list's entries).
+    virtual void Flush() {}
 
 protected:
     void Subclass(HWND hwnd);
@@ -85,10 +89,16 @@ public:
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     HBRUSH CtlColor(HDC dc, HWND from) override;
+    void FontApplied() override { UpdateClippedTip(); }
     uint32_t ForeColor() const { return fore_; }
+    // While the text does not fit, the field's tooltip shows it whole (the label preview).
+    void ShowClippedTextInTip() { clipped_tip_ = true; }
 
 private:
+    void UpdateClippedTip();
     ui::TextBox& text_;
+    bool clipped_tip_ = false;
+    bool tip_shown_ = false;
     uint32_t fore_ = 0;
     ScopedBrush back_brush_;
 };
@@ -104,6 +114,7 @@ public:
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     void Reconcile() override;
+    void Flush() override;
 
 private:
     bool RaisesKeys() const override { return true; }
@@ -117,6 +128,9 @@ private:
     // The entries as the window holds them (a new entry's item data is 0).
     std::vector<std::u16string> shown_;
     std::vector<int32_t> shown_data_;
+    // Entries or their item data changed since the window last took them: filling the colour
+    // list adds its entries one at a time, and the window takes them in one pass.
+    bool stale_ = false;
 };
 
 class ButtonBinding : public Binding {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/end_program.h"
+#include "win32/field_fit.h"
 #include "win32/figure.h"
 #include "win32/fonts.h"
 
@@ -129,7 +130,9 @@ void DialogWindow::CreateControls() {
     all.push_back(std::make_unique<TextBinding>(*this, d.Text4, place("Text4")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text5, place("Text5")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text6, place("Text6")));
-    all.push_back(std::make_unique<TextBinding>(*this, d.Text7, place("Text7")));
+    auto preview = std::make_unique<TextBinding>(*this, d.Text7, place("Text7"));
+    preview->ShowClippedTextInTip();
+    all.push_back(std::move(preview));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text1, place("Text1")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text8, place("Text8")));
     all.push_back(std::make_unique<TextBinding>(*this, d.Text9, place("Text9")));
@@ -165,6 +168,11 @@ HFONT DialogWindow::FontFor(const layout::Font* face) const {
 }
 
 void DialogWindow::ApplyDpi(int dpi) {
+    // Fonts and places change with redrawing off and each control untouched on screen; the
+    // whole window is drawn once at the end. A hidden window (at creation) draws nothing anyway,
+    // and WM_SETREDRAW would mark it visible.
+    const bool shown = IsWindowVisible(hwnd_) != FALSE;
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     dpi_ = dpi;
     default_font_.reset(CreateDialogFont(kDefaultFont, dpi));
     fonts_.clear();
@@ -178,8 +186,11 @@ void DialogWindow::ApplyDpi(int dpi) {
     for (const layout::Label& l : layout::Labels()) want(l.font);
 
     auto move = [&](HWND h, const layout::Box& box, int extra) {
-        MoveWindow(h, Px(box.left, dpi), Px(box.top, dpi), Px(box.width, dpi), Px(box.height, dpi) + extra, TRUE);
+        MoveWindow(h, Px(box.left, dpi), Px(box.top, dpi), Px(box.width, dpi), Px(box.height, dpi) + extra, FALSE);
     };
+    // The fonts fitted at the former DPI go once the fields have their new ones.
+    std::vector<ScopedFont> former_fitted = std::move(fitted_fonts_);
+    fitted_fonts_.clear();
     for (auto& b : bindings_) {
         const layout::ControlPlace& p = b->Place();
         layout::Box box = p.box;
@@ -188,18 +199,21 @@ void DialogWindow::ApplyDpi(int dpi) {
             box.left += frame->box.left;
             box.top += frame->box.top;
         }
-        SendMessageW(b->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(p.font)), TRUE);
+        SendMessageW(b->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(p.font)), FALSE);
         move(b->Window(), box, b->ExtraHeight(dpi));
+        if (ScopedFont fitted = FitNumericField(b->Window(), p.name, dpi)) fitted_fonts_.push_back(std::move(fitted));
+        b->FontApplied();
     }
     const layout::ControlPlace* frame = layout::Find("Frame3");
-    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(frame->font)), TRUE);
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(frame->font)), FALSE);
     move(frame_, frame->box, 0);
     for (auto& [label, h] : labels_) {
-        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(label->font)), TRUE);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(label->font)), FALSE);
         move(h, label->box, 0);
     }
     if (tooltip_) SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(default_font_.get()), TRUE);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void DialogWindow::Show() {
@@ -237,6 +251,7 @@ void DialogWindow::Enter(const std::function<void()>& model_code) {
         ended_ = true;
         if (on_fault) on_fault();
     }
+    if (depth_ == 1 && !ended_) Flush();
     --depth_;
     pumping_ = was_pumping;
     if (ended_ && depth_ == 0) Finish();
@@ -267,7 +282,14 @@ void DialogWindow::OnTab(bool backward) {
     });
 }
 
+void DialogWindow::Flush() {
+    Applying([&] {
+        for (auto& b : bindings_) b->Flush();
+    });
+}
+
 void DialogWindow::PumpPending() {
+    Flush();
     bool was_pumping = std::exchange(pumping_, true);
     MSG msg;
     while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -28,6 +28,9 @@ public:
     bool Load();
     // Handles the events that are waiting (the program's DoEvents).
     void PumpPending();
+    // Brings every window up to the model (done whenever model code returns to the window, and
+    // before a message box or pending events are handled).
+    void Flush();
     // Runs the message loop until the window is gone.
     void RunMessageLoop();
 
@@ -68,6 +71,7 @@ private:
     };
     std::vector<FontEntry> fonts_;
     ScopedFont default_font_;
+    std::vector<ScopedFont> fitted_fonts_;  // numeric fields too narrow for the dialog's font
     int dpi_ = 96;
     int depth_ = 0;      // model code running, entered from the window
     int applying_ = 0;   // a model change being applied to a window

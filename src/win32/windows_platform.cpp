@@ -17,6 +17,8 @@ void WindowsPlatform::ShowMessage(std::u16string_view text, std::u16string_view 
     UINT type = MB_OK;
     if (icon == app::Icon::Error) type |= MB_ICONERROR;
     if (icon == app::Icon::Warning) type |= MB_ICONWARNING;
+    // The dialog behind the box shows what the program has done so far.
+    if (window_) window_->Flush();
     HWND owner = window_ ? window_->Main() : nullptr;
     if (owner && !IsWindowVisible(owner)) owner = nullptr;
     MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), type | (owner ? 0 : MB_TASKMODAL));

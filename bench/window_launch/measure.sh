@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Launch of brenvik.exe under Wine beside two windows of our own: a trivial one-button window
+# and one with as many child controls as the dialog. Prints the median launch→visible and
+# launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
+# within 1.25 times the window with the same number of controls.
+#   bench/window_launch/measure.sh [RUNS]      (default 15; a display or Xvfb, Wine)
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/../.."
+if [ -z "${DISPLAY:-}" ]; then
+  export BRENVIK_NO_WM=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$self" "$@"
+fi
+runs=${1:-15}
+source scripts/wine-env
+wine_build
+wine_setup
+t=$(mktemp -d)
+WINE_TEMP=$t
+cxx=i686-w64-mingw32-g++
+for p in launch_timer child_window; do
+  $cxx -O2 -municode -static -o "$t/$p.exe" "bench/window_launch/$p.cpp" -lcomctl32
+done
+# The dialog in a working folder of the built-in sample, with the stand-in archiver library.
+mkdir "$t/work"
+sample_folder "$t/work"
+cp "$WIN_EXE" "$WIN_BUILD/tar32/answers/Tar32.dll" "$t/work/"
+cd "$t/work"
+timer="wine $t/launch_timer.exe"
+wine "$t/child_window.exe" trivial & sleep 2; kill %1 2>/dev/null || true  # Wine's own start-up, once
+read -r tv tr < <($timer "$runs" "$(winepath -w "$t/child_window.exe")" trivial | tr -d '\r')
+read -r cv cr < <($timer "$runs" "$(winepath -w "$t/child_window.exe")" children | tr -d '\r')
+read -r bv br < <($timer "$runs" "$(winepath -w "$t/work/brenvik.exe")" | tr -d '\r')
+printf '| window | launch→visible (ms) | launch→ready (ms) |\n|---|---|---|\n'
+printf '| trivial window, one button | %s | %s |\n' "$tv" "$tr"
+printf '| window with the dialog'"'"'s 27 child controls | %s | %s |\n' "$cv" "$cr"
+printf '| brenvik.exe | %s | %s |\n' "$bv" "$br"
+ratio=$(awk -v b="$br" -v c="$cr" 'BEGIN { printf "%.2f", b / c }')
+echo "brenvik.exe ready in $ratio × the window with as many controls (goal: at most 1.25)"
+awk -v r="$ratio" 'BEGIN { exit !(r <= 1.25) }'
