@@ -17,8 +17,23 @@ ui::Control* Find(dialog::TallyWindow& window, const std::string& name) {
     return nullptr;
 }
 
+// Shift+Tab: the control before the focused one in the focus order that can take the focus.
+void FocusPrevious(ui::Form& form) {
+    ui::Control* best = nullptr;
+    ui::Control* last = nullptr;
+    int current = form.Focus() ? form.Focus()->TabIndex() : 1 << 30;
+    for (ui::Control* c : form.Controls()) {
+        if (!c->CanFocus()) continue;
+        if (c->TabIndex() < current && (!best || c->TabIndex() > best->TabIndex())) best = c;
+        if (!last || c->TabIndex() > last->TabIndex()) last = c;
+    }
+    if (best || last) form.SetFocus(best ? *best : *last);
+}
+
 void Perform(dialog::TallyWindow& window, const Action& action) {
-    ui::Control* control = Find(window, action.control);
+    // A key without a control is pressed where the focus is.
+    ui::Control* control = action.control.empty() && action.kind == ActionKind::Key ? window.Form().Focus()
+                                                                                      : Find(window, action.control);
     auto* button = dynamic_cast<ui::CommandButton*>(control);
     switch (action.kind) {
         case ActionKind::Click:
@@ -27,11 +42,13 @@ void Perform(dialog::TallyWindow& window, const Action& action) {
         case ActionKind::Key: {
             if (!control || !control->CanFocus()) break;
             control->SetFocus();
-            int key = script::KeyOf(action.key).key_code;
-            if (key == ui::kKeyTab)
+            script::KeyStroke key = script::KeyOf(action.key);
+            if (key.key_code == ui::kKeyTab && key.shift)
+                FocusPrevious(window.Form());
+            else if (key.key_code == ui::kKeyTab)
                 window.Form().FocusNext();
-            else if (key == ui::kKeyEnter && button)
-                button->UserClick();  // Enter on a focused button presses it
+            else if ((key.key_code == ui::kKeyEnter || key.key_code == ' ') && button)
+                button->UserClick();  // Enter or Space on a focused button presses it
             break;
         }
         case ActionKind::Close:

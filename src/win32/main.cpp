@@ -4,6 +4,7 @@
 #include "dialog/brenvik.h"
 #include "win32/dialog_window.h"
 #include "win32/scoped.h"
+#include "win32/tally_program.h"
 #include "win32/windows_platform.h"
 
 namespace {
@@ -21,6 +22,8 @@ void DeclareDpiAwareness() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace brenvik;
     DeclareDpiAwareness();
+    // The BAT file's third item: the tally of the selected labels instead of the label dialog.
+    if (win32::TallyRequested()) return win32::RunTallyProgram();
     win32::WindowsPlatform platform;
     dialog::Brenvik dialog(platform);
     win32::DialogWindow window(dialog);

@@ -15,6 +15,7 @@
 #include "win32/dialog_window.h"
 #include "win32/script_driver.h"
 #include "win32/scoped.h"
+#include "win32/tally_script.h"
 #include "win32/windows_platform.h"
 
 namespace {
@@ -44,7 +45,7 @@ private:
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: brenvik-script [--dir DIR] [--archiver present|missing|no-function|probe]\n"
+                 "usage: brenvik-script [--tally] [--dir DIR] [--archiver present|missing|no-function|probe]\n"
                  "                      [--hold-until FILE] SCRIPT\n"
                  "  --hold-until: after the script, print \"holding\" on standard error and leave the window\n"
                  "  to the user (or xdotool) until FILE exists, then dump the state\n");
@@ -67,9 +68,12 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring script_path;
     std::optional<int32_t> archiver = 1;
     std::wstring hold_until;
+    bool tally = false;  // the tally window instead of the label dialog
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
-        if (arg == L"--dir" && i + 1 < argc) {
+        if (arg == L"--tally") {
+            tally = true;
+        } else if (arg == L"--dir" && i + 1 < argc) {
             dir = argv[++i];
         } else if (arg == L"--hold-until" && i + 1 < argc) {
             hold_until = argv[++i];
@@ -100,7 +104,7 @@ int wmain(int argc, wchar_t** argv) {
             return 2;
         }
     }
-    auto parsed = script::ParseScript(source);
+    auto parsed = script::ParseScript(source, tally ? script::ScriptWindow::Tally : script::ScriptWindow::Dialog);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;
@@ -109,6 +113,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "brenvik-script: cannot enter %s\n", text::ToUtf8(win32::Utf16(dir)).c_str());
         return 2;
     }
+
+    if (tally) return win32::RunTallyScript(std::get<std::vector<script::Action>>(parsed), hold_until, Emit);
 
     ScriptPlatform platform(archiver);
     dialog::Brenvik dialog(platform);

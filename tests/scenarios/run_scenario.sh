@@ -52,11 +52,13 @@ if [ "$status" -ne 0 ]; then
   echo "runner exited with $status" >&2
   exit 1
 fi
-# A path in a message names the working folder as @RUN@, as it is written in the transcript.
+# A path in a message names the working folder as @RUN@, as it is written in the transcript, and
+# a file in it with a forward slash, as the Linux runner writes it.
 run_json=${dir_arg//\\/\\\\}
 if grep -qF -- "$run_json" "$work/transcript.jsonl"; then
   transcript=$(<"$work/transcript.jsonl")
-  printf '%s\n' "${transcript//"$run_json"/@RUN@}" > "$work/transcript.jsonl"
+  transcript=${transcript//"$run_json"/@RUN@}
+  printf '%s\n' "${transcript//"@RUN@\\\\"/@RUN@/}" > "$work/transcript.jsonl"
 fi
 
 failed=0

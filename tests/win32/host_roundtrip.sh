@@ -3,7 +3,7 @@
 # brenvik.exe, Tar32.dll, JWC_TEMP.TXT in upper case naming a saved drawing), the BAT run by
 # Wine's cmd as the host runs it, the real window driven with xdotool, and JWC_TEMP.TXT checked
 # when the BAT returns, as the host reads it back.
-#   host_roundtrip.sh BUILD_DIR      (Wine set up by scripts/wine-env, a display)
+#   host_roundtrip.sh BUILD_DIR [HEADLESS_RUNNER]   (Wine set up by scripts/wine-env, a display)
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +36,7 @@ host_run() {  # FOLDER ITEM DRIVER PICK_LINE...
   cp "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"
   (cd "$folder" && exec wine cmd /c brenvik.bat "$item") > "$folder/cmd-output.txt" 2>&1 &
   local bat=$! id
-  id=$(wait_dialog)
+  id=$("${window_waiter:-wait_dialog}")
   if [ -n "$id" ]; then
     "$driver" "$id"
   else
@@ -149,4 +149,70 @@ fi
 # The same new label from a folder whose path holds blanks and Japanese characters.
 host_run "$t/Jw 図面/スリーブ 配管（３階）" 1 new_label "$point"
 check_new_label "$t/Jw 図面/スリーブ 配管（３階）" "a folder with blanks and Japanese characters"
+
+# The tally (menu item 3): its own window, 480 x 412 pixels of client area at 96 DPI.
+wait_tally() {
+  local id
+  for _ in $(seq 1 300); do
+    id=$(xdotool search --onlyvisible --name '^Brenvik スリーブ集計' 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ]; then
+      sleep 0.5
+      echo "$id"
+      return
+    fi
+    sleep 0.1
+  done
+}
+tally_to_front() {  # ID: a click on the empty ground left of the buttons
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local border=$(((WIDTH - 480) / 2))
+  xdotool mousemove $((X + border + 20)) $((Y + HEIGHT - border - 20)) click 1
+  sleep 0.5
+}
+# From the table, Tab past the list of other texts to "表を作図", and Enter presses it.
+tally_draw() {
+  tally_to_front "$1"
+  xdotool key Tab Tab Return
+}
+# One more Tab to "CSV保存"; Enter closes the box that names the file; then "閉じる".
+tally_save() {
+  tally_to_front "$1"
+  xdotool key Tab Tab Tab Return
+  sleep 1
+  xdotool key Return
+  sleep 0.5
+  xdotool key Tab Return
+}
+selection=('hn 0 0 10000 10000'
+           'ch 500 600 4785 0 "φ100x245(R)FL+2500芯(-600)'
+           'ch 500 1600 4785 0 "φ100x245(R)FL+2800芯(-300)'
+           'cv 9000 600 0 4785 "φ75x245(D)FL+2600芯(-500)'
+           'ch 500 2600 1500 0 "X1通り')
+
+window_waiter=wait_tally host_run "$t/tally" 3 tally_draw "${selection[@]}"
+if [ "$(read_back "$t/tally" | head -n 1)" = cn3 ] && read_back "$t/tally" | grep -q '"合計$'; then
+  pass "host: the tally's table comes back to the host after its text type"
+else
+  fail "host: the tally's table comes back to the host after its text type"
+  read_back "$t/tally" | head -n 5 >&2
+fi
+headless=${2:-}
+if [ -x "$headless" ]; then
+  # The same selection through the headless runner draws the same table, byte for byte.
+  mkdir "$t/tally-model"
+  cp "$t/tally/host-wrote.txt" "$t/tally-model/jwc_temp.txt"
+  echo "click TallyDraw" | "$headless" --tally --dir "$t/tally-model" - > /dev/null
+  cmp -s "$t/tally-model/temp.txt" "$t/tally/JWC_TEMP.TXT" && pass "host: the tally's table is the script runner's" \
+    || fail "host: the tally's table is the script runner's"
+fi
+
+window_waiter=wait_tally host_run "$t/tally-csv" 3 tally_save "${selection[@]}"
+want_csv=$(printf '管径,管長,管種,数量\r\nφ75,245,(D),1\r\nφ100,245,(R),2\r\n合計,,,3\r\n' | iconv -f UTF-8 -t CP932 | od -An -tx1)
+if [ "$(od -An -tx1 "$t/tally-csv/スリーブ集計.csv" 2>/dev/null)" = "$want_csv" ] &&
+   cmp -s "$t/tally-csv/host-wrote.txt" "$t/tally-csv/JWC_TEMP.TXT"; then
+  pass "host: the tally's CSV stands beside the drawing, and nothing is drawn"
+else
+  fail "host: the tally's CSV stands beside the drawing, and nothing is drawn"
+  ls "$t/tally-csv" >&2
+fi
 finish

@@ -1,0 +1,82 @@
+// The tally of a range selection: 2,000 labels in 40 groups among 500 other texts, from the bytes
+// of jwc_temp.txt to the drawn table and the CSV, checked to count exactly.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "tally/tally.h"
+#include "tally/tally_csv.h"
+#include "tally/tally_source.h"
+#include "tally/tally_table.h"
+#include "text/codepage.h"
+#include "text/file.h"
+
+namespace {
+
+using namespace brenvik;
+
+const std::vector<std::u16string> kOrder = {u"(R)",  u"(D)",  u"(SP)", u"(汚)", u"(水)",
+                                            u"(通)", u"(湯)", u"(OA)", u"(EA)", u"(空)"};
+
+// Eight diameters by five pipe lengths make the 40 groups, each with its own pipe type; every
+// label has its own heights, and the other texts are notes and near-labels, shuffled among them.
+std::string Selection() {
+    static constexpr const char16_t* kDiameters[] = {u"φ50", u"φ75", u"φ100", u"φ125", u"φ150", u"φ175", u"φ200", u"φ250"};
+    static constexpr int kLengths[] = {195, 245, 295, 345, 445};
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 2000; ++i) {
+        int group = i % 40;
+        std::u16string height = text::FromCp932(std::to_string(2000 + i));
+        texts.push_back(std::u16string(kDiameters[group % 8]) + u"x" + text::FromCp932(std::to_string(kLengths[group / 8])) +
+                        kOrder[group % 10] + u"FL+" + height + u"芯(-600)");
+    }
+    for (int i = 0; i < 500; ++i)
+        texts.push_back(i % 2 ? u"X" + text::FromCp932(std::to_string(i)) + u"通り" : u"φ100xABC(R)FL+2500芯(-600)");
+    std::shuffle(texts.begin(), texts.end(), std::mt19937(11));
+    std::vector<std::u16string> lines = {u"hq",
+                                         u"file=C:\\jww\\3F梁.jww",
+                                         u"hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
+                                         u"hcw 2 2.5 3 4 5 6 7 8 9 10",
+                                         u"hch 2 2.5 3 4 5 6 7 8 9 10",
+                                         u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
+                                         u"hn -12000.5 -8000.25 24000.75 16000.125",
+                                         u"lg0",
+                                         u"ly0",
+                                         u"cn3"};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-12000, 24000);
+    for (const std::u16string& t : texts) {
+        char point[64];
+        std::snprintf(point, sizeof point, "ch %.10g %.10g 4785 0 \"", coordinate(random), coordinate(random));
+        lines.push_back(text::FromCp932(point) + t);
+    }
+    return text::EncodeLines(lines);
+}
+
+void BM_TallyOfASelection(benchmark::State& state) {
+    const std::string bytes = Selection();
+    for (auto _ : state) {
+        tally::SourceResult read = tally::ReadTallySource(bytes);
+        tally::Tally t = tally::CountLabels(read.source.texts, kOrder);
+        tally::TableOutput table = tally::BuildTallyTable(read.source, t);
+        std::string csv = text::EncodeLines(tally::TallyCsvLines(t));
+        if (t.rows.size() != 40 || t.counted != 2000 || t.not_labels.size() != 500 || !table.error.empty()) {
+            state.SkipWithError("the tally does not count exactly");
+            return;
+        }
+        for (const tally::TallyRow& r : t.rows)
+            if (r.count != 50) {
+                state.SkipWithError("a group does not hold its 50 labels");
+                return;
+            }
+        benchmark::DoNotOptimize(csv);
+        benchmark::DoNotOptimize(table.lines);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_TallyOfASelection)->Unit(benchmark::kMillisecond);
+
+}  // namespace
