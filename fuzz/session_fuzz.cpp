@@ -29,6 +29,7 @@
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/narrow.h"
+#include "text/split.h"
 
 namespace {
 
@@ -169,8 +170,16 @@ void CheckOutput(const Brenvik& d, const std::string& bytes, bool label_from_che
     size_t blanks = 0;
     for (size_t i = 0; i < quote; ++i) blanks += ch[i] == ' ';
     Require(blanks == 5, "point and direction: four numbers between single blanks");
-    if (label_from_check)
-        Require(IsLabel(d, brenvik::text::FromCp932(ch.substr(quote + 1))), "the written text is the label");
+    if (label_from_check) {
+        // The label as the writer puts it into the drawing: without control characters (each
+        // would start a host command) and without surrounding blanks.
+        std::u16string label;
+        for (char16_t c : d.Text7.Text())
+            if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) label.push_back(c);
+        label = std::u16string(brenvik::text::TrimBlanks(label));
+        Require(IsLabel(d, d.Text7.Text()), "作図 writes the label of a check");
+        Require(ch.substr(quote + 1) == brenvik::text::ToCp932(label), "the written text is the label");
+    }
 }
 
 // A saved settings file holds its lines in order and loads back to the same lists and fields.
