@@ -1,6 +1,9 @@
 // Reading the host's file for the tally: every horizontal and vertical text, the range, the heights.
 #include "tally/tally_source.h"
 
+#include "tally/tally.h"
+#include "tally/tally_table.h"
+
 #include <gtest/gtest.h>
 
 #include "text/codepage.h"
@@ -50,13 +53,20 @@ TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
     EXPECT_EQ(Read({u"hq"}).error, SourceError::None);
 }
 
-TEST(TallySource, AHundredThousandSelectedTextsAreAllTaken) {
-    std::string bytes = "hq\r\nhn 0 0 10 10\r\n";
+TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
+    std::string bytes = text::EncodeLines({u"hq", u"hs 100 100", u"hcw 2 2.5 3", u"hcd 0 0 0.5", u"hn 0 0 10 10", u"lg0"});
     const std::string label = text::ToCp932(u"ch 1 2 4785 0 \"φ100x245(R)FL+2500芯(-600)") + "\r\n";
-    for (int i = 0; i < 100000; ++i) bytes += label;
+    const std::string note = text::ToCp932(u"cv 1 2 0 4785 \"X1通り") + "\r\n";
+    for (int i = 0; i < 50000; ++i) bytes += label + note;
     SourceResult r = ReadTallySource(bytes);
     ASSERT_EQ(r.error, SourceError::None);
     EXPECT_EQ(r.source.texts.size(), 100000u);
+    Tally t = CountLabels(r.source.texts, std::vector<std::u16string>{u"(R)"});
+    EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));
+    EXPECT_EQ(t.not_labels.size(), 50000u);
+    TableOutput table = BuildTallyTable(r.source, t);
+    EXPECT_EQ(table.error, u"");
+    X
 }
 
 }  // namespace

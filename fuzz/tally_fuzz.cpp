@@ -1,0 +1,33 @@
+// Fuzzes the tally with arbitrary host files: reading the selection, counting, the table, the CSV.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tally/tally.h"
+#include "tally/tally_csv.h"
+#include "tally/tally_source.h"
+#include "tally/tally_table.h"
+#include "text/file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace brenvik;
+    static const std::vector<std::u16string> kOrder = {u"(R)", u"(D)", u"(汚)"};
+    tally::SourceResult read = tally::ReadTallySource(std::string_view(reinterpret_cast<const char*>(data), size));
+    tally::Tally t = tally::CountLabels(read.source.texts, kOrder);
+    int64_t sum = 0;
+    for (const tally::TallyRow& r : t.rows) sum += r.count;
+    // Every text is counted once, as a label or as none.
+    if (sum != t.counted || t.counted + static_cast<int64_t>(t.not_labels.size()) !=
+                                static_cast<int64_t>(read.source.texts.size()))
+        __builtin_trap();
+    tally::TableOutput table = tally::BuildTallyTable(read.source, t);
+    // No line of the table may break into two host commands.
+    for (const std::u16string& line : table.lines)
+        for (char16_t c : line)
+            if (c == u'\r' || c == u'\n') __builtin_trap();
+    text::EncodeLines(table.lines);
+    text::EncodeLines(tally::TallyCsvLines(t));
+    return 0;
+}
