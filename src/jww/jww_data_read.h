@@ -79,7 +79,7 @@ private:
 // would otherwise be buffered whole, gigabytes of it.
 inline constexpr uint64_t kMaxStringLength = 0xFFFF;
 
-// Reads one string at the current position (Get_JwwString, with the mended decoding of issue 4):
+// Reads one string at the current position (Get_JwwString, which also decodes the UTF-16 form):
 // the class library's serialized form. A first byte L below 255 gives L bytes of code page 932
 // text; 255 is followed by an unsigned 16-bit length, where 0xFFFE marks UTF-16 (the length
 // prefix follows again, counted in UTF-16 units, then that many little-endian units) and 0xFFFF
