@@ -3,7 +3,7 @@
 # and one with as many child controls as the dialog. Prints the median launch→visible and
 # launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
 # within 1.25 times the window with the same number of controls.
-#   bench/window_launch/measure.sh [RUNS]      (default 15; a display or Xvfb, Wine)
+#   bench/window_launch/measure.sh [RUNS]      (default 21; a display or Xvfb, Wine)
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/../.."
@@ -11,7 +11,7 @@ if [ -z "${DISPLAY:-}" ]; then
   export BRENVIK_NO_WM=1
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$self" "$@"
 fi
-runs=${1:-15}
+runs=${1:-21}
 source scripts/wine-env
 wine_build
 wine_setup
@@ -24,13 +24,25 @@ done
 # The dialog in a working folder of the built-in sample, with the stand-in archiver library.
 mkdir "$t/work"
 sample_folder "$t/work"
-cp "$WIN_EXE" "$WIN_BUILD/tar32/answers/Tar32.dll" "$t/work/"
+# The program as it is shipped: stripped (scripts/package).
+i686-w64-mingw32-strip -o "$t/work/brenvik.exe" "$WIN_EXE"
+cp "$WIN_BUILD/tar32/answers/Tar32.dll" "$t/work/"
 cd "$t/work"
 timer="wine $t/launch_timer.exe"
 wine "$t/child_window.exe" trivial & sleep 2; kill %1 2>/dev/null || true  # Wine's own start-up, once
-read -r tv tr < <($timer "$runs" "$(winepath -w "$t/child_window.exe")" trivial | tr -d '\r')
-read -r cv cr < <($timer "$runs" "$(winepath -w "$t/child_window.exe")" children | tr -d '\r')
-read -r bv br < <($timer "$runs" "$(winepath -w "$t/work/brenvik.exe")" | tr -d '\r')
+# The three in turn, round after round, so that a change in the machine's load meets them alike.
+: > "$t/times"
+for _ in $(seq 1 "$runs"); do
+  echo "trivial $($timer 1 "$(winepath -w "$t/child_window.exe")" trivial | tr -d '\r')" >> "$t/times"
+  echo "children $($timer 1 "$(winepath -w "$t/child_window.exe")" children | tr -d '\r')" >> "$t/times"
+  echo "brenvik $($timer 1 "$(winepath -w "$t/work/brenvik.exe")" | tr -d '\r')" >> "$t/times"
+done
+median() {  # NAME COLUMN
+  awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$t/times" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+tv=$(median trivial 2); tr=$(median trivial 3)
+cv=$(median children 2); cr=$(median children 3)
+bv=$(median brenvik 2); br=$(median brenvik 3)
 printf '| window | launch→visible (ms) | launch→ready (ms) |\n|---|---|---|\n'
 printf '| trivial window, one button | %s | %s |\n' "$tv" "$tr"
 printf '| window with the dialog'"'"'s 27 child controls | %s | %s |\n' "$cv" "$cr"

@@ -31,8 +31,10 @@ int ShiftState() {
     return shift;
 }
 
-HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent, int id) {
-    return CreateWindowExW(ex_style, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent, int id,
+                 const RECT& r) {
+    return CreateWindowExW(ex_style, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -106,11 +108,11 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // --- text fields
 
-void TextBinding::Create(HWND parent, int id) {
+void TextBinding::Create(HWND parent, int id, const RECT& place) {
     const ui::TextBoxSettings& s = text_.Settings();
     DWORD style = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | AlignStyle(s.alignment);
     if (s.locked) style |= ES_READONLY;
-    hwnd_ = CreateChild(L"EDIT", Wide(text_.Text()), style, WS_EX_CLIENTEDGE, parent, id);
+    hwnd_ = CreateChild(L"EDIT", Wide(text_.Text()), style, WS_EX_CLIENTEDGE, parent, id, place);
     // The limit binds the user only: WM_SETTEXT from the program ignores it.
     if (s.max_length > 0) SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(s.max_length), 0);
     fore_ = text_.ForeColor();
@@ -179,11 +181,11 @@ HBRUSH TextBinding::CtlColor(HDC dc, HWND from) {
 
 // --- lists
 
-void ListBinding::Create(HWND parent, int id) {
+void ListBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD kind = list_.Kind() == ui::ListKind::Editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST;
     DWORD style = WS_TABSTOP | WS_VSCROLL | kind;
     if (list_.Visible()) style |= WS_VISIBLE;
-    hwnd_ = CreateChild(L"COMBOBOX", L"", style, 0, parent, id);
+    hwnd_ = CreateChild(L"COMBOBOX", L"", style, 0, parent, id, place);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (list_.Kind() == ui::ListKind::Editable && GetComboBoxInfo(hwnd_, &info)) edit_ = info.hwndItem;
@@ -224,24 +226,11 @@ void ListBinding::Resync() {
     for (size_t i = head; i < now.size() - tail; ++i)
         SendMessageW(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(Wide(now[i]).c_str()));
     if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    shown_data_.erase(shown_data_.begin() + static_cast<std::ptrdiff_t>(head),
-                      shown_data_.end() - static_cast<std::ptrdiff_t>(tail));
-    shown_data_.insert(shown_data_.begin() + static_cast<std::ptrdiff_t>(head), now.size() - tail - head, 0);
     shown_ = std::move(now);
-    SyncItemData();
     if (SendMessageW(hwnd_, CB_GETCURSEL, 0, 0) != list_.ListIndex())
         SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
     RestoreEditText();
     if (edit_) SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
-}
-
-void ListBinding::SyncItemData() {
-    for (size_t i = 0; i < shown_data_.size(); ++i) {
-        int32_t data = list_.ItemData(static_cast<int>(i));
-        if (data == shown_data_[i]) continue;
-        SendMessageW(hwnd_, CB_SETITEMDATA, i, static_cast<LPARAM>(data));
-        shown_data_[i] = data;
-    }
 }
 
 void ListBinding::ApplyToolTip() {
@@ -268,7 +257,9 @@ void ListBinding::Flush() {
 }
 
 void ListBinding::Apply(ui::Property property) {
-    if (property == ui::Property::Entries || property == ui::Property::ItemData) {
+    // Item data live in the model only: nothing in the window reads them.
+    if (property == ui::Property::ItemData) return;
+    if (property == ui::Property::Entries) {
         stale_ = true;
         return;
     }
@@ -339,10 +330,10 @@ void ListBinding::Reconcile() {
 
 // --- push buttons
 
-void ButtonBinding::Create(HWND parent, int id) {
+void ButtonBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
     if (!button_.Enabled()) style |= WS_DISABLED;
-    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id);
+    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id, place);
     Subclass(hwnd_);
     Observe();
 }
@@ -364,9 +355,9 @@ bool ButtonBinding::OnOwnKey(WPARAM vk) {
 
 // --- option buttons: the model keeps the group exclusive, so the buttons do not check themselves.
 
-void OptionBinding::Create(HWND parent, int id) {
+void OptionBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_RADIOBUTTON;
-    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id);
+    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id, place);
     SendMessageW(hwnd_, BM_SETCHECK, option_.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
     Subclass(hwnd_);
     Observe();

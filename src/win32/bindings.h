@@ -49,8 +49,9 @@ public:
     virtual HWND FocusWindow() const { return hwnd_; }
     bool Owns(HWND hwnd) const { return hwnd && (hwnd == hwnd_ || GetParent(hwnd) == hwnd_); }
 
-    // Creates the window with the model's current state and starts observing the model.
-    virtual void Create(HWND parent, int id) = 0;
+    // Creates the window at its place (in pixels, a list's drop-down part included) with the
+    // model's current state, and starts observing the model.
+    virtual void Create(HWND parent, int id, const RECT& place) = 0;
     // The window's height in pixels beyond its box (a list's drop-down part).
     virtual int ExtraHeight(int /*dpi*/) const { return 0; }
     virtual void Apply(ui::Property property) = 0;
@@ -85,7 +86,7 @@ class TextBinding : public Binding {
 public:
     TextBinding(BindingHost& host, ui::TextBox& model, const dialog::layout::ControlPlace& place)
         : Binding(host, model, place), text_(model) {}
-    void Create(HWND parent, int id) override;
+    void Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     HBRUSH CtlColor(HDC dc, HWND from) override;
@@ -107,9 +108,10 @@ class ListBinding : public Binding {
 public:
     ListBinding(BindingHost& host, ui::ComboBox& model, const dialog::layout::ControlPlace& place)
         : Binding(host, model, place), list_(model) {}
-    void Create(HWND parent, int id) override;
+    void Create(HWND parent, int id, const RECT& place) override;
     HWND FocusWindow() const override { return edit_ ? edit_ : hwnd_; }
     HWND Edit() const { return edit_; }
+    const ui::ComboBox& List() const { return list_; }
     int ExtraHeight(int dpi) const override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
@@ -124,12 +126,10 @@ private:
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;
-    void SyncItemData();
-    // The entries as the window holds them (a new entry's item data is 0).
+    // The entries' texts as the window holds them.
     std::vector<std::u16string> shown_;
-    std::vector<int32_t> shown_data_;
-    // Entries or their item data changed since the window last took them: filling the colour
-    // list adds its entries one at a time, and the window takes them in one pass.
+    // Entries changed since the window last took them: filling the colour list adds its
+    // entries one at a time, and the window takes them in one pass.
     bool stale_ = false;
 };
 
@@ -137,7 +137,7 @@ class ButtonBinding : public Binding {
 public:
     ButtonBinding(BindingHost& host, ui::CommandButton& model, const dialog::layout::ControlPlace& place)
         : Binding(host, model, place), button_(model) {}
-    void Create(HWND parent, int id) override;
+    void Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
 
@@ -151,7 +151,7 @@ public:
     OptionBinding(BindingHost& host, ui::OptionButton& model, const dialog::layout::ControlPlace& place,
                   const ui::OptionGroup& group)
         : Binding(host, model, place), option_(model), group_(group) {}
-    void Create(HWND parent, int id) override;
+    void Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
 

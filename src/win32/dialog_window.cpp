@@ -100,6 +100,9 @@ bool DialogWindow::Create() {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance,
                                nullptr);
+    // The controls are made at their places and in their fonts for the window's DPI: no control
+    // is moved or redrawn after it exists.
+    dpi_ = WindowDpi(hwnd_);
     CreateControls();
     dialog_.Form().focus_observer = [this](ui::Control& control) {
         if (Binding* b = Find(control.Name()))
@@ -107,7 +110,7 @@ bool DialogWindow::Create() {
                 if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
             });
     };
-    ApplyDpi(WindowDpi(hwnd_));
+    ApplyDpi(dpi_, Placed::Already);
     // The monitor the window landed on may have another DPI than the one it was sized for.
     SIZE fitted = WindowSizeForClient(dpi_);
     if (fitted.cx != size.cx || fitted.cy != size.cy)
@@ -144,18 +147,21 @@ void DialogWindow::CreateControls() {
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Place().tab < b->Place().tab; });
     int id = kFirstControlId;
     for (auto& b : all) {
-        b->Create(hwnd_, id++);
+        b->Create(hwnd_, id++, PlaceOf(*b, dpi_));
         bindings_.push_back(std::move(b));
     }
     const layout::ControlPlace& frame = place("Frame3");
+    RECT r = Pixels(frame.box, 0, dpi_);
     frame_ = CreateWindowExW(0, L"BUTTON", Wide(frame.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
-                             0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
     // The parent clips its children, so the frame paints its own inside.
     SetWindowSubclass(frame_, FrameProc, 1, 0);
     for (const layout::Label& label : layout::Labels()) {
+        r = Pixels(label.box, 0, dpi_);
         HWND h = CreateWindowExW(0, L"STATIC", Wide(label.caption).c_str(),
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, r.left, r.top,
+                                 r.right - r.left, r.bottom - r.top, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
         labels_.emplace_back(&label, h);
     }
 }
@@ -167,7 +173,23 @@ HFONT DialogWindow::FontFor(const layout::Font* face) const {
     return default_font_.get();
 }
 
-void DialogWindow::ApplyDpi(int dpi) {
+RECT DialogWindow::Pixels(const layout::Box& box, int extra, int dpi) {
+    int left = Px(box.left, dpi), top = Px(box.top, dpi);
+    return {left, top, left + Px(box.width, dpi), top + Px(box.height, dpi) + extra};
+}
+
+RECT DialogWindow::PlaceOf(const Binding& b, int dpi) {
+    const layout::ControlPlace& p = b.Place();
+    layout::Box box = p.box;
+    if (!p.frame.empty()) {
+        const layout::ControlPlace* frame = layout::Find(p.frame);
+        box.left += frame->box.left;
+        box.top += frame->box.top;
+    }
+    return Pixels(box, b.ExtraHeight(dpi), dpi);
+}
+
+void DialogWindow::ApplyDpi(int dpi, Placed placed) {
     // Fonts and places change with redrawing off and each control untouched on screen; the
     // whole window is drawn once at the end. A hidden window (at creation) draws nothing anyway,
     // and WM_SETREDRAW would mark it visible.
@@ -185,31 +207,25 @@ void DialogWindow::ApplyDpi(int dpi) {
     for (const layout::ControlPlace& c : layout::Controls()) want(c.font);
     for (const layout::Label& l : layout::Labels()) want(l.font);
 
-    auto move = [&](HWND h, const layout::Box& box, int extra) {
-        MoveWindow(h, Px(box.left, dpi), Px(box.top, dpi), Px(box.width, dpi), Px(box.height, dpi) + extra, FALSE);
+    auto move = [&](HWND h, const RECT& r) {
+        if (placed == Placed::No) MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
     };
     // The fonts fitted at the former DPI go once the fields have their new ones.
     std::vector<ScopedFont> former_fitted = std::move(fitted_fonts_);
     fitted_fonts_.clear();
     for (auto& b : bindings_) {
         const layout::ControlPlace& p = b->Place();
-        layout::Box box = p.box;
-        if (!p.frame.empty()) {
-            const layout::ControlPlace* frame = layout::Find(p.frame);
-            box.left += frame->box.left;
-            box.top += frame->box.top;
-        }
         SendMessageW(b->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(p.font)), FALSE);
-        move(b->Window(), box, b->ExtraHeight(dpi));
+        move(b->Window(), PlaceOf(*b, dpi));
         if (ScopedFont fitted = FitNumericField(b->Window(), p.name, dpi)) fitted_fonts_.push_back(std::move(fitted));
         b->FontApplied();
     }
     const layout::ControlPlace* frame = layout::Find("Frame3");
     SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(frame->font)), FALSE);
-    move(frame_, frame->box, 0);
+    move(frame_, Pixels(frame->box, 0, dpi));
     for (auto& [label, h] : labels_) {
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(label->font)), FALSE);
-        move(h, label->box, 0);
+        move(h, Pixels(label->box, 0, dpi));
     }
     if (tooltip_) SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(default_font_.get()), TRUE);
     if (shown) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
@@ -370,7 +386,7 @@ LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (!ended_) Applying([&] { FocusModelControl(); });
             return 0;
         case WM_DPICHANGED: {
-            ApplyDpi(HIWORD(wp));
+            ApplyDpi(HIWORD(wp), Placed::No);
             auto* suggested = reinterpret_cast<RECT*>(lp);
             SIZE size = WindowSizeForClient(dpi_);
             SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,

@@ -53,7 +53,11 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
-    void ApplyDpi(int dpi);
+    // Whether the controls already stand at their places for the DPI (just created there).
+    enum class Placed { Already, No };
+    void ApplyDpi(int dpi, Placed placed);
+    static RECT Pixels(const dialog::layout::Box& box, int extra, int dpi);
+    static RECT PlaceOf(const Binding& b, int dpi);
     void FocusModelControl();
     void Finish();
     HFONT FontFor(const dialog::layout::Font* font) const;

@@ -190,15 +190,15 @@ script::DialogState ScriptDriver::ReadState() const {
             state.controls.emplace_back(
                 name, script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(), static_cast<int>(start),
                                              static_cast<int>(end - start), HasStyle(hwnd, ES_READONLY)});
-        } else if (dynamic_cast<ListBinding*>(b)) {
+        } else if (auto* l = dynamic_cast<ListBinding*>(b)) {
             script::ListState s;
             s.text = Utf16(WindowText(hwnd));
             s.list_index = static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0));
             int count = static_cast<int>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0));
             for (int i = 0; i < count; ++i) {
                 s.entries.push_back(Utf16(ListText(hwnd, i)));
-                s.item_data.push_back(
-                    static_cast<int32_t>(SendMessageW(hwnd, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+                // The integers are the model's alone; the window holds the texts.
+                s.item_data.push_back(l->List().ItemData(i));
             }
             s.visible = Shown(hwnd);
             s.tooltip = Utf16(ToolTipOf(window_.Tooltip(), window_.Main(), hwnd));
