@@ -1,8 +1,10 @@
-// Buffered line reading of the working folder's text files, and their lines encoded for writing.
+// Buffered line reading of the working folder's text files, their lines encoded for writing, and
+// the temporary name a replacement is written under.
 #include "text/file.h"
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "text/codepage.h"
 
@@ -83,6 +85,19 @@ std::string EncodeLines(const std::vector<std::u16string>& lines) {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path) {
+    static std::random_device device;
+    static const char kHex[] = "0123456789abcdef";
+    std::string suffix = ".brenvik-new-";
+    for (int i = 0; i < 4; ++i) {
+        unsigned int bits = device();
+        for (int k = 0; k < 8; ++k, bits >>= 4) suffix += kHex[bits & 0xF];
+    }
+    std::filesystem::path temp = path;
+    temp += suffix;
+    return temp;
 }
 
 }  // namespace brenvik::text

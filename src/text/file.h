@@ -86,4 +86,8 @@ std::string EncodeLines(const std::vector<std::u16string>& lines);
 // temporary file is left behind.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// A temporary name beside `path` that no one can foresee: `path` followed by ".brenvik-new-" and
+// 32 random hexadecimal digits. Used by ReplaceFile on each platform.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path);
+
 }  // namespace brenvik::text

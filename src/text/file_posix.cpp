@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <utility>
 
 #include "text/file.h"
@@ -52,20 +51,6 @@ void SyncFolder(const std::filesystem::path& file) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-// A temporary name beside the file that no one can foresee.
-std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    static std::random_device device;
-    static const char kHex[] = "0123456789abcdef";
-    std::string suffix = ".brenvik-new-";
-    for (int i = 0; i < 4; ++i) {
-        unsigned int bits = device();
-        for (int k = 0; k < 8; ++k, bits >>= 4) suffix += kHex[bits & 0xF];
-    }
-    std::filesystem::path temp = path;
-    temp += suffix;
-    return temp;
-}
-
 }  // namespace
 
 std::optional<File> File::Open(const std::filesystem::path& path) {
@@ -89,7 +74,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     int fd = -1;
     // A name taken already (by chance or planted) is never opened: another one is drawn.
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TemporaryName(path);
+        temp = TemporaryNameBeside(path);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }

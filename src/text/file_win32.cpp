@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <random>
 #include <utility>
 
 #include "text/file.h"
@@ -47,20 +46,6 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
     return true;
 }
 
-// A temporary name beside the file that no one can foresee.
-std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    static std::random_device device;
-    static const wchar_t kHex[] = L"0123456789abcdef";
-    std::wstring suffix = L".brenvik-new-";
-    for (int i = 0; i < 4; ++i) {
-        unsigned int bits = device();
-        for (int k = 0; k < 8; ++k, bits >>= 4) suffix += kHex[bits & 0xF];
-    }
-    std::filesystem::path temp = path;
-    temp += suffix;
-    return temp;
-}
-
 }  // namespace
 
 std::optional<File> File::Open(const std::filesystem::path& path) {
@@ -89,7 +74,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     HANDLE created = INVALID_HANDLE_VALUE;
     // A name taken already (by chance or planted) is never opened: another one is drawn.
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = TemporaryName(path);
+        temp = TemporaryNameBeside(path);
         created = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
             GetLastError() != ERROR_ALREADY_EXISTS)
