@@ -12,6 +12,7 @@
 #include "dialog/tally_layout.h"
 #include "win32/figure.h"
 #include "win32/fonts.h"
+#include "win32/top_window.h"
 
 namespace brenvik::win32 {
 namespace {
@@ -23,29 +24,9 @@ constexpr UINT kDestroyNow = WM_APP + 2;
 constexpr UINT_PTR kSubclassId = 1;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
-int WindowDpi(HWND hwnd) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static auto get_dpi = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (get_dpi && hwnd) {
-        if (UINT dpi = get_dpi(hwnd)) return static_cast<int>(dpi);
-    }
-    HDC dc = GetDC(nullptr);
-    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return dpi > 0 ? dpi : 96;
-}
-
+// The window size that fits the tally's client area at this DPI.
 SIZE WindowSizeForClient(int dpi) {
-    RECT r{0, 0, Px(layout::kClientWidth, dpi), Px(layout::kClientHeight, dpi)};
-    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static auto adjust = reinterpret_cast<AdjustForDpiFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (adjust)
-        adjust(&r, kStyle, FALSE, 0, static_cast<UINT>(dpi));
-    else
-        AdjustWindowRectEx(&r, kStyle, FALSE, 0);
-    return {r.right - r.left, r.bottom - r.top};
+    return win32::WindowSizeForClient(layout::kClientWidth, layout::kClientHeight, kStyle, 0, dpi);
 }
 
 HWND CreateChild(const wchar_t* cls, std::u16string_view text, DWORD style, DWORD ex_style, HWND parent, int id) {
@@ -93,20 +74,8 @@ bool TallyView::Create() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
 
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassExW(&wc);
-
-    // An owned window stays out of the taskbar's way as the label dialog does.
-    owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    RegisterTopWindowClass(kWindowClass, WindowProc);
+    owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     hwnd_ = CreateWindowExW(0, kWindowClass, Wide(model_.Caption()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                             size.cx, size.cy, owner_, nullptr, instance, this);

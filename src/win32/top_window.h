@@ -1,0 +1,24 @@
+// What the program's two top-level windows (the label dialog and the tally) share: their class,
+// their hidden owner, the DPI they are drawn for and the frame size that fits their client area.
+#pragma once
+
+#include <windows.h>
+
+namespace brenvik::win32 {
+
+// The DPI of the window's monitor, or the system's before the window exists. Per-monitor DPI
+// functions exist from Windows 10 on; earlier systems have one DPI for all.
+int WindowDpi(HWND hwnd);
+
+// The window size whose client area is client_width x client_height twips at this DPI.
+SIZE WindowSizeForClient(int client_width, int client_height, DWORD style, DWORD ex_style, int dpi);
+
+// Registers a top-level window class with the program's icon, the arrow cursor and the dialog
+// face colour; false when it could not be registered (it may be registered already).
+bool RegisterTopWindowClass(const wchar_t* name, WNDPROC proc);
+
+// A never-shown window that owns a top-level window, so that it stays out of the taskbar's way
+// as the host's own tool windows do.
+HWND CreateHiddenOwner();
+
+}  // namespace brenvik::win32
