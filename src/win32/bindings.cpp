@@ -12,8 +12,6 @@
 namespace brenvik::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
-
 DWORD AlignStyle(ui::Align align) {
     switch (align) {
         case ui::Align::Right: return ES_RIGHT;
@@ -41,21 +39,41 @@ HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWOR
 }  // namespace
 
 void Binding::Subclass(HWND hwnd) {
-    SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The window's own procedure is replaced directly rather than through SetWindowSubclass:
+    // under Wine that looks its chain up in a window property on every message, a call to the
+    // server each time, which made the dialog's start-up (hundreds of messages) visibly slower.
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+    originals_.push_back({hwnd, original});
+}
+
+LRESULT Binding::CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
+    for (const Original& o : originals_)
+        if (o.hwnd == hwnd) return CallWindowProcW(o.proc, hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void Binding::Observe() {
     model_.observer = [this](ui::Property p) { host_.Applying([&] { Apply(p); }); };
 }
 
-LRESULT CALLBACK Binding::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-    return reinterpret_cast<Binding*>(self)->OnSubclassMessage(hwnd, msg, wp, lp);
+LRESULT CALLBACK Binding::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<Binding*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->OnSubclassMessage(hwnd, msg, wp, lp);
 }
 
 LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    // The tooltip learns of the mouse from here, not from a subclass of its own (see Subclass).
+    if (has_tip_ && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST)
+        if (HWND tip = host_.Tooltip()) {
+            MSG relayed{hwnd, msg, wp, lp, 0, {}};
+            SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        }
     switch (msg) {
         case WM_SETFOCUS: {
-            LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
             if (place_.ime_off) {
                 // Dimensions are digits: the input method starts closed in these fields.
                 if (HIMC imc = ImmGetContext(hwnd)) {
@@ -97,13 +115,17 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             // A one-line field has no use for Enter or Escape; passing them on only rings the bell.
             if (wp == L'\r' || wp == 0x1B) return 0;
             break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
-            break;
+        case WM_NCDESTROY: {
+            // The window goes: its own procedure has the last word, and nothing reaches this
+            // binding from it any more.
+            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            return result;
+        }
         default:
             break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return CallOriginal(hwnd, msg, wp, lp);
 }
 
 // --- text fields
@@ -158,7 +180,7 @@ void TextBinding::UpdateClippedTip() {
     std::wstring text = Wide(text_.Text());
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND;
     info.hwnd = host_.Main();
     info.uId = reinterpret_cast<UINT_PTR>(hwnd_);
     info.lpszText = text.data();
@@ -170,6 +192,7 @@ void TextBinding::UpdateClippedTip() {
     else if (tip_shown_)
         SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     tip_shown_ = show;
+    has_tip_ = show;
 }
 
 HBRUSH TextBinding::CtlColor(HDC dc, HWND from) {
@@ -241,13 +264,14 @@ void ListBinding::ApplyToolTip() {
         if (!tool) continue;
         TTTOOLINFOW info{};
         info.cbSize = sizeof info;
-        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.uFlags = TTF_IDISHWND;
         info.hwnd = host_.Main();
         info.uId = reinterpret_cast<UINT_PTR>(tool);
         info.lpszText = text.data();
         SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
         if (!text.empty()) SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }
+    has_tip_ = !text.empty();
 }
 
 void ListBinding::Flush() {

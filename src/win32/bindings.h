@@ -73,13 +73,26 @@ protected:
     // A key the control itself turns into user input; true when it took it.
     virtual bool OnOwnKey(WPARAM /*vk*/) { return false; }
     void Observe();
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The window's own procedure, for what this binding does not handle itself.
+    LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const;
 
     BindingHost& host_;
     ui::Control& model_;
     const dialog::layout::ControlPlace& place_;
     HWND hwnd_ = nullptr;
+    // Whether the control's windows are tools of the dialog's tooltip, which then needs their
+    // mouse messages.
+    bool has_tip_ = false;
+
+private:
+    // Each subclassed window (the control, a list's edit field) with the procedure it had.
+    struct Original {
+        HWND hwnd;
+        WNDPROC proc;
+    };
+    std::vector<Original> originals_;
 };
 
 class TextBinding : public Binding {

@@ -50,15 +50,17 @@ SIZE WindowSizeForClient(int dpi) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+// The frame's procedure before FrameProc took its place, kept in the frame's user data (a
+// direct replacement, as for the bound controls: cheaper under Wine than SetWindowSubclass).
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_ERASEBKGND) {
         RECT r;
         GetClientRect(hwnd, &r);
         FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, FrameProc, 1);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return original ? CallWindowProcW(original, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace
@@ -156,7 +158,8 @@ void DialogWindow::CreateControls() {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     // The parent clips its children, so the frame paints its own inside.
-    SetWindowSubclass(frame_, FrameProc, 1, 0);
+    SetWindowLongPtrW(frame_, GWLP_USERDATA,
+                      SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc)));
     for (const layout::Label& label : layout::Labels()) {
         r = Pixels(label.box, 0, dpi_);
         HWND h = CreateWindowExW(0, L"STATIC", Wide(label.caption).c_str(),
