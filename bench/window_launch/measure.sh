@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Launch of brenvik.exe under Wine beside two windows of our own: a trivial one-button window
-# and one with as many child controls as the dialog. Prints the median launch→visible and
-# launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
+# Launch of brenvik.exe under Wine beside windows of our own: a trivial one-button window, one
+# with as many child controls as the dialog, and that one again built with the program's
+# manifest (common controls 6, as the dialog's controls are). Prints the median launch→visible
+# and launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
 # within 1.25 times the window with the same number of controls.
 #   bench/window_launch/measure.sh [RUNS]      (default 21; a display or Xvfb, Wine)
 set -euo pipefail
@@ -21,6 +22,11 @@ cxx=i686-w64-mingw32-g++
 for p in launch_timer child_window; do
   $cxx -O2 -municode -static -o "$t/$p.exe" "bench/window_launch/$p.cpp" -lcomctl32
 done
+# The same window built as brenvik.exe is, with the program's manifest: its controls are then
+# the common controls 6 that the dialog's are, and it is aware of the monitor's DPI.
+printf '1 24 "%s"\n' "$(realpath src/win32/brenvik.manifest)" > "$t/manifest.rc"
+i686-w64-mingw32-windres "$t/manifest.rc" -O coff -o "$t/manifest.res"
+$cxx -O2 -municode -static -o "$t/child_window_cc6.exe" bench/window_launch/child_window.cpp "$t/manifest.res" -lcomctl32
 # The dialog in a working folder of the built-in sample, with the stand-in archiver library.
 mkdir "$t/work"
 sample_folder "$t/work"
@@ -30,11 +36,12 @@ cp "$WIN_BUILD/tar32/answers/Tar32.dll" "$t/work/"
 cd "$t/work"
 timer="wine $t/launch_timer.exe"
 wine "$t/child_window.exe" trivial & sleep 2; kill %1 2>/dev/null || true  # Wine's own start-up, once
-# The three in turn, round after round, so that a change in the machine's load meets them alike.
+# All in turn, round after round, so that a change in the machine's load meets them alike.
 : > "$t/times"
 for _ in $(seq 1 "$runs"); do
   echo "trivial $($timer 1 "$(winepath -w "$t/child_window.exe")" trivial | tr -d '\r')" >> "$t/times"
   echo "children $($timer 1 "$(winepath -w "$t/child_window.exe")" children | tr -d '\r')" >> "$t/times"
+  echo "children6 $($timer 1 "$(winepath -w "$t/child_window_cc6.exe")" children | tr -d '\r')" >> "$t/times"
   echo "brenvik $($timer 1 "$(winepath -w "$t/work/brenvik.exe")" | tr -d '\r')" >> "$t/times"
 done
 median() {  # NAME COLUMN
@@ -42,11 +49,15 @@ median() {  # NAME COLUMN
 }
 tv=$(median trivial 2); tr=$(median trivial 3)
 cv=$(median children 2); cr=$(median children 3)
+c6v=$(median children6 2); c6r=$(median children6 3)
 bv=$(median brenvik 2); br=$(median brenvik 3)
 printf '| window | launch→visible (ms) | launch→ready (ms) |\n|---|---|---|\n'
 printf '| trivial window, one button | %s | %s |\n' "$tv" "$tr"
 printf '| window with the dialog'"'"'s 27 child controls | %s | %s |\n' "$cv" "$cr"
+printf '| the same window with common controls 6 (the program'"'"'s manifest) | %s | %s |\n' "$c6v" "$c6r"
 printf '| brenvik.exe | %s | %s |\n' "$bv" "$br"
+ratio6=$(awk -v b="$br" -v c="$c6r" 'BEGIN { printf "%.2f", b / c }')
+echo "brenvik.exe ready in $ratio6 × the window with as many common controls 6"
 ratio=$(awk -v b="$br" -v c="$cr" 'BEGIN { printf "%.2f", b / c }')
 echo "brenvik.exe ready in $ratio × the window with as many controls (goal: at most 1.25)"
 awk -v r="$ratio" 'BEGIN { exit !(r <= 1.25) }'
