@@ -11,6 +11,7 @@
 #include "win32/field_fit.h"
 #include "win32/figure.h"
 #include "win32/fonts.h"
+#include "win32/top_window.h"
 
 namespace brenvik::win32 {
 namespace {
@@ -24,30 +25,9 @@ constexpr int kFirstControlId = 100;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 
-// Per-monitor DPI functions exist from Windows 10 on; earlier systems have one DPI for all.
-int WindowDpi(HWND hwnd) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static auto get_dpi = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (get_dpi && hwnd) {
-        if (UINT dpi = get_dpi(hwnd)) return static_cast<int>(dpi);
-    }
-    HDC dc = GetDC(nullptr);
-    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return dpi > 0 ? dpi : 96;
-}
-
+// The window size that fits the dialog's client area at this DPI.
 SIZE WindowSizeForClient(int dpi) {
-    RECT r{0, 0, Px(layout::kClientWidth, dpi), Px(layout::kClientHeight, dpi)};
-    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static auto adjust = reinterpret_cast<AdjustForDpiFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (adjust)
-        adjust(&r, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
-    else
-        AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
-    return {r.right - r.left, r.bottom - r.top};
+    return win32::WindowSizeForClient(layout::kClientWidth, layout::kClientHeight, kStyle, kExStyle, dpi);
 }
 
 // The frame's procedure before FrameProc took its place, kept in the frame's user data (a
@@ -80,20 +60,8 @@ bool DialogWindow::Create() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
 
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassExW(&wc);
-
-    // An owned window stays out of the taskbar; the owner itself is never shown.
-    owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    RegisterTopWindowClass(kWindowClass, WindowProc);
+    owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     std::wstring caption = Wide(dialog_.Caption());
     hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
