@@ -17,7 +17,7 @@ for script in "$scenarios"/*.script; do
   if [ -f "$dir/jwc_temp.txt" ]; then
     drawing=$(grep -a -o '^file=@SAMPLES@/[^[:cntrl:]]*' "$dir/jwc_temp.txt" | head -n 1 | sed 's#^file=@SAMPLES@/##' || true)
     printf '@@ jwc_temp.txt\n' >> "$seed"
-    sed 's#^file=@SAMPLES@/[^\r]*#file=drawing.jww#; s#^file=\([^\r/]*\)\.jww#file=drawing.jww#' "$dir/jwc_temp.txt" >> "$seed"
+    sed 's#^file=@SAMPLES@/[^\r]*#file=drawing.jww#; s#^file=@RUN@/[^\r]*#file=drawing.jww#; s#^file=\([^\r/]*\)\.jww#file=drawing.jww#' "$dir/jwc_temp.txt" >> "$seed"
     if [ -n "$drawing" ] && [ -f "$samples/$drawing" ]; then
       printf '\n@@ drawing.jww\n' >> "$seed"
       head -c 16384 "$samples/$drawing" >> "$seed"

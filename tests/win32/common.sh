@@ -16,10 +16,11 @@ skip_without_samples() {  # WHAT
   fi
 }
 
-# Copies a scenario's working folder, its drawing path pointing at the shared samples.
+# Copies a scenario's working folder, its drawing path pointing at the shared samples or, for
+# @RUN@, at the copied folder itself.
 scenario_folder() {  # BASE DEST
   [ -d "$1.dir" ] && cp -R "$1.dir/." "$2/"
   if [ -f "$2/jwc_temp.txt" ]; then
-    sed -i "s#@SAMPLES@#${SAMPLES_PATH}#g" "$2/jwc_temp.txt"
+    sed -i -e "s#@SAMPLES@#${SAMPLES_PATH}#g" -e "s#@RUN@#$(win_path "$2")#g" "$2/jwc_temp.txt"
   fi
 }

@@ -8,7 +8,6 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-skip_without_samples "keyboard"
 
 exe=$build/src/win32/brenvik-script.exe
 t=$(mktemp -d)
