@@ -140,4 +140,8 @@ JwcTempResult ReadJwcTempFile() {
     return ParseJwcTemp(reader);
 }
 
+std::u16string MissingHostLine(std::u16string_view what) {
+    return u"｢JWC_TEMP.TXT｣に" + std::u16string(what) + u"がないので、作図できません。";
+}
+
 }  // namespace brenvik::exchange

@@ -55,4 +55,8 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines);
 // Reads "jwc_temp.txt" of the working folder.
 JwcTempResult ReadJwcTempFile();
 
+// The message for a line that something drawn into the host needs and the host did not write:
+// "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".
+std::u16string MissingHostLine(std::u16string_view what);
+
 }  // namespace brenvik::exchange

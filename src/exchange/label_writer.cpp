@@ -13,18 +13,8 @@ namespace {
 using text::NumberText;
 using text::Val;
 
-std::u16string MissingLine(std::u16string_view what) {
-    return u"｢JWC_TEMP.TXT｣に" + std::u16string(what) + u"がないので、作図できません。";
-}
-
-bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
 std::u16string CleanLabel(std::u16string_view preview) {
-    std::u16string out;
-    out.reserve(preview.size());
-    for (char16_t c : preview)
-        if (!IsControl(c)) out.push_back(c);
-    return std::u16string(text::TrimBlanks(out));
+    return std::u16string(text::TrimBlanks(text::WithoutControls(preview)));
 }
 
 // The text type must be one of the host's types 0 to 10, written as the list writes them.
@@ -50,14 +40,14 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
         return failed;
     };
 
-    if (data.LgParts.empty()) return fail(MissingLine(u"レイヤグループの行（lg）"));
+    if (data.LgParts.empty()) return fail(MissingHostLine(u"レイヤグループの行（lg）"));
     double g = Val(u"&h" + data.LgParts[0].substr(std::min<size_t>(2, data.LgParts[0].size())));
 
     std::u16string type_line;
     int t = 0;
     std::vector<std::u16string> cn0 = data.Cn0Parts;
     if (data.FreeTextType) {
-        if (cn0.size() < 5) return fail(MissingLine(u"任意サイズ文字の行（cn0）"));
+        if (cn0.size() < 5) return fail(MissingHostLine(u"任意サイズ文字の行（cn0）"));
         if (request.colour_entry >= 0) {
             cn0[4] = text::IntText(jww::ColourNumberOfEntry(request.colour_entry));
             out.colour_number = cn0[4];
@@ -72,10 +62,10 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
     std::u16string label = CleanLabel(request.preview);
     double n = static_cast<double>(label.size());
 
-    if (static_cast<size_t>(t) >= data.HcwParts.size()) return fail(MissingLine(u"文字幅の行（hcw）"));
-    if (static_cast<size_t>(t) >= data.HcdParts.size()) return fail(MissingLine(u"文字間隔の行（hcd）"));
+    if (static_cast<size_t>(t) >= data.HcwParts.size()) return fail(MissingHostLine(u"文字幅の行（hcw）"));
+    if (static_cast<size_t>(t) >= data.HcdParts.size()) return fail(MissingHostLine(u"文字間隔の行（hcd）"));
     int scale_index = FieldIndex(g + 1, data.HsParts.size());
-    if (scale_index < 0) return fail(MissingLine(u"縮尺の行（hs）"));
+    if (scale_index < 0) return fail(MissingHostLine(u"縮尺の行（hs）"));
     double W = Val(data.HcwParts[t]);
     double D = Val(data.HcdParts[t]);
     double S = Val(data.HsParts[scale_index]);
@@ -93,7 +83,7 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
         // The host documents the point line with two blanks after its key: with three or
         // four fields the point is in the last two.
         const FieldList& p = data.Hp1Parts;
-        if (p.size() < 3) return fail(MissingLine(u"指示点の行（hp1）"));
+        if (p.size() < 3) return fail(MissingHostLine(u"指示点の行（hp1）"));
         size_t xi = p.size() >= 5 ? 3 : p.size() - 2;
         x = Val(p[xi]);
         y = Val(p[xi + 1]);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "text/number.h"
+#include "text/split.h"
 
 namespace brenvik::settings {
 namespace {
@@ -54,13 +55,7 @@ std::u16string NumberLine(long long value) {
     return (value >= 0 ? u" " : u"") + digits + u" ";
 }
 
-std::u16string EntryLine(std::u16string_view entry) {
-    std::u16string line;
-    line.reserve(entry.size());
-    for (char16_t c : entry)
-        if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) line.push_back(c);
-    return line;
-}
+std::u16string EntryLine(std::u16string_view entry) { return text::WithoutControls(entry); }
 
 std::optional<int32_t> IntegerValue(std::u16string_view text) {
     std::optional<double> value = DecimalValue(text);

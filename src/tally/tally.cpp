@@ -8,6 +8,7 @@
 
 #include "sleeve/label_parser.h"
 #include "text/number.h"
+#include "text/split.h"
 
 namespace brenvik::tally {
 namespace {
@@ -26,7 +27,7 @@ bool IsPlainNumber(std::u16string_view s) {
 
 // A control character in a label's pipe type would start a new line or command in the host's files.
 bool HoldsControl(std::u16string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); });
+    return std::any_of(s.begin(), s.end(), text::IsControl);
 }
 
 struct Key {

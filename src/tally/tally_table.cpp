@@ -11,12 +11,9 @@
 namespace brenvik::tally {
 namespace {
 
+using exchange::MissingHostLine;
 using text::NumberText;
 using text::Val;
-
-std::u16string MissingLine(std::u16string_view what) {
-    return u"｢JWC_TEMP.TXT｣に" + std::u16string(what) + u"がないので、作図できません。";
-}
 
 // The size of the host's current text type, in the drawing's units (paper size times scale).
 struct TextSize {
@@ -55,7 +52,7 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
     size_t t = 0;
     double paper_height = 0;
     if (host.FreeTextType) {
-        if (host.Cn0Parts.size() < 5) return fail(MissingLine(u"任意サイズ文字の行（cn0）"));
+        if (host.Cn0Parts.size() < 5) return fail(MissingHostLine(u"任意サイズ文字の行（cn0）"));
         const exchange::FieldList& c = host.Cn0Parts;
         type_line = c[0] + u" " + c[1] + u" " + c[2] + u" " + c[3] + u" " + c[4];
         paper_height = Val(c[2]);
@@ -64,15 +61,15 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
         std::u16string_view number = host.TextTypeNo.empty() ? std::u16string_view(u"3") : host.TextTypeNo;
         for (size_t i = 1; i <= 10; ++i)
             if (number == text::IntText(static_cast<long long>(i))) t = i;
-        if (t == 0) return fail(MissingLine(u"文字種の行（cn）"));
+        if (t == 0) return fail(MissingHostLine(u"文字種の行（cn）"));
         type_line = u"cn" + std::u16string(number);
     }
-    if (t >= host.HcwParts.size()) return fail(MissingLine(u"文字幅の行（hcw）"));
-    if (t >= host.HcdParts.size()) return fail(MissingLine(u"文字間隔の行（hcd）"));
-    if (host.LgParts.empty()) return fail(MissingLine(u"レイヤグループの行（lg）"));
+    if (t >= host.HcwParts.size()) return fail(MissingHostLine(u"文字幅の行（hcw）"));
+    if (t >= host.HcdParts.size()) return fail(MissingHostLine(u"文字間隔の行（hcd）"));
+    if (host.LgParts.empty()) return fail(MissingHostLine(u"レイヤグループの行（lg）"));
     double g = Val(u"&h" + host.LgParts[0].substr(std::min<size_t>(2, host.LgParts[0].size())));
     if (!(g >= 0 && g <= 15 && g == std::floor(g)) || static_cast<size_t>(g) + 1 >= host.HsParts.size())
-        return fail(MissingLine(u"縮尺の行（hs）"));
+        return fail(MissingHostLine(u"縮尺の行（hs）"));
     double scale = Val(host.HsParts[static_cast<size_t>(g) + 1]);
     double paper_width = Val(host.HcwParts[t]);
     // A host that writes no heights has square characters, as its default text types are.
@@ -83,7 +80,7 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
         return fail(u"文字の大きさが 0 なので、表を作図できません。");
 
     std::optional<Range> range = source.range ? source.range : source.text_extent;
-    if (!range) return fail(MissingLine(u"選択範囲の行（hn）"));
+    if (!range) return fail(MissingHostLine(u"選択範囲の行（hn）"));
 
     // The cells, row by row: the captions, the groups, the total.
     std::vector<std::array<std::u16string, 4>> cells;

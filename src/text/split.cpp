@@ -37,4 +37,12 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::u16string WithoutControls(std::u16string_view text) {
+    std::u16string kept;
+    kept.reserve(text.size());
+    for (char16_t c : text)
+        if (!IsControl(c)) kept.push_back(c);
+    return kept;
+}
+
 }  // namespace brenvik::text
