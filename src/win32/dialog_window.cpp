@@ -278,24 +278,12 @@ void DialogWindow::Flush() {
 void DialogWindow::PumpPending() {
     Flush();
     bool was_pumping = std::exchange(pumping_, true);
-    MSG msg;
-    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    DispatchPendingMessages(ended_);
     pumping_ = was_pumping;
 }
 
 void DialogWindow::RunMessageLoop() {
-    MSG msg;
-    while (hwnd_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    DispatchMessagesWhile(hwnd_);
 }
 
 Binding* DialogWindow::Find(std::string_view name) const {

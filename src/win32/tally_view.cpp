@@ -208,24 +208,12 @@ void TallyView::Finish() {
 
 void TallyView::PumpPending() {
     bool was_pumping = std::exchange(pumping_, true);
-    MSG msg;
-    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    DispatchPendingMessages(ended_);
     pumping_ = was_pumping;
 }
 
 void TallyView::RunMessageLoop() {
-    MSG msg;
-    while (hwnd_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    DispatchMessagesWhile(hwnd_);
 }
 
 HWND TallyView::WindowOf(std::string_view name) const {

@@ -50,4 +50,24 @@ HWND CreateHiddenOwner() {
                            nullptr);
 }
 
+void DispatchPendingMessages(const bool& stop) {
+    MSG msg;
+    while (!stop && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void DispatchMessagesWhile(const HWND& window) {
+    MSG msg;
+    while (window && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 }  // namespace brenvik::win32

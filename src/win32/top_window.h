@@ -1,5 +1,6 @@
 // What the program's two top-level windows (the label dialog and the tally) share: their class,
-// their hidden owner, the DPI they are drawn for and the frame size that fits their client area.
+// their hidden owner, the DPI they are drawn for, the frame size that fits their client area and
+// their message loops.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,14 @@ SIZE WindowSizeForClient(int client_width, int client_height, DWORD style, DWORD
 // Registers a top-level window class with the program's icon, the arrow cursor and the dialog
 // face colour; false when it could not be registered (it may be registered already).
 bool RegisterTopWindowClass(const wchar_t* name, WNDPROC proc);
+
+// Dispatches the messages already queued, until none is left or `stop` turns true (the program
+// ended in one of them). A quit message is put back for the message loop.
+void DispatchPendingMessages(const bool& stop);
+
+// The message loop: dispatches messages while `window` is not null (it is set to null when the
+// window is destroyed) and no quit message has come.
+void DispatchMessagesWhile(const HWND& window);
 
 // A never-shown window that owns a top-level window, so that it stays out of the taskbar's way
 // as the host's own tool windows do.
