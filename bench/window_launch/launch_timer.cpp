@@ -37,6 +37,21 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
+BOOL CALLBACK FindDirty(HWND hwnd, LPARAM lp) {
+    if (IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(lp) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Whether the window or any of its children still waits to be painted.
+bool Dirty(HWND hwnd) {
+    bool dirty = GetUpdateRect(hwnd, nullptr, FALSE) != FALSE;
+    if (!dirty) EnumChildWindows(hwnd, FindDirty, reinterpret_cast<LPARAM>(&dirty));
+    return dirty;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -52,7 +67,7 @@ int wmain(int argc, wchar_t** argv) {
     int runs = std::max(1, _wtoi(argv[1]));
     std::wstring command;
     for (int i = 2; i < argc; ++i) command += (i > 2 ? L" " : L"") + std::wstring(argv[i]);
-    std::vector<double> visible, ready;
+    std::vector<double> visible, ready, drawn;
     for (int run = 0; run < runs; ++run) {
         std::wstring line = command;
         STARTUPINFOW si{};
@@ -78,6 +93,9 @@ int wmain(int argc, wchar_t** argv) {
         while (!SendMessageTimeoutW(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 2, &result) && Now() - start < 30000) {
         }
         double answered = Now();
+        while (Dirty(s.found) && Now() - start < 30000) {
+        }
+        drawn.push_back(Now() - start);
         visible.push_back(shown - start);
         ready.push_back(answered - start);
         PostMessageW(s.found, WM_CLOSE, 0, 0);
@@ -85,6 +103,6 @@ int wmain(int argc, wchar_t** argv) {
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     }
-    std::printf("%.1f %.1f\n", Median(visible), Median(ready));
+    std::printf("%.1f %.1f %.1f\n", Median(visible), Median(ready), Median(drawn));
     return 0;
 }

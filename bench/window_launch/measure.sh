@@ -4,7 +4,9 @@
 # manifest (common controls 6, as the dialog's controls are). Prints the median launch→visible
 # and launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
 # within 1.25 times the window with the same number of controls.
-#   bench/window_launch/measure.sh [RUNS]      (default 21; a display or Xvfb, Wine)
+# "Drawn" is the first moment after that when neither the window nor any of its controls waits to
+# be painted. With an earlier brenvik.exe, that one takes its turn in each round too.
+#   bench/window_launch/measure.sh [RUNS [EARLIER_EXE]]   (default 21; a display or Xvfb, Wine)
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/../.."
@@ -13,6 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$self" "$@"
 fi
 runs=${1:-21}
+earlier=${2:+$(realpath "$2")}
 source scripts/wine-env
 wine_build
 wine_setup
@@ -33,6 +36,7 @@ sample_folder "$t/work"
 # The program as it is shipped: stripped (scripts/package).
 i686-w64-mingw32-strip -o "$t/work/brenvik.exe" "$WIN_EXE"
 cp "$WIN_BUILD/tar32/answers/Tar32.dll" "$t/work/"
+if [ -n "$earlier" ]; then i686-w64-mingw32-strip -o "$t/work/earlier.exe" "$earlier"; fi
 cd "$t/work"
 timer="wine $t/launch_timer.exe"
 wine "$t/child_window.exe" trivial & sleep 2; kill %1 2>/dev/null || true  # Wine's own start-up, once
@@ -43,21 +47,29 @@ for _ in $(seq 1 "$runs"); do
   echo "children $($timer 1 "$(winepath -w "$t/child_window.exe")" children | tr -d '\r')" >> "$t/times"
   echo "children6 $($timer 1 "$(winepath -w "$t/child_window_cc6.exe")" children | tr -d '\r')" >> "$t/times"
   echo "brenvik $($timer 1 "$(winepath -w "$t/work/brenvik.exe")" | tr -d '\r')" >> "$t/times"
+  if [ -n "$earlier" ]; then
+    echo "earlier $($timer 1 "$(winepath -w "$t/work/earlier.exe")" | tr -d '\r')" >> "$t/times"
+  fi
 done
 median() {  # NAME COLUMN
   awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$t/times" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-tv=$(median trivial 2); tr=$(median trivial 3)
-cv=$(median children 2); cr=$(median children 3)
-c6v=$(median children6 2); c6r=$(median children6 3)
-bv=$(median brenvik 2); br=$(median brenvik 3)
-printf '| window | launch→visible (ms) | launch→ready (ms) |\n|---|---|---|\n'
-printf '| trivial window, one button | %s | %s |\n' "$tv" "$tr"
-printf '| window with the dialog'"'"'s 27 child controls | %s | %s |\n' "$cv" "$cr"
-printf '| the same window with common controls 6 (the program'"'"'s manifest) | %s | %s |\n' "$c6v" "$c6r"
-printf '| brenvik.exe | %s | %s |\n' "$bv" "$br"
+tv=$(median trivial 2); tr=$(median trivial 3); td=$(median trivial 4)
+cv=$(median children 2); cr=$(median children 3); cd=$(median children 4)
+c6v=$(median children6 2); c6r=$(median children6 3); c6d=$(median children6 4)
+bv=$(median brenvik 2); br=$(median brenvik 3); bd=$(median brenvik 4)
+printf '| window | launch→visible (ms) | launch→ready (ms) | launch→drawn (ms) |\n|---|---|---|---|\n'
+printf '| trivial window, one button | %s | %s | %s |\n' "$tv" "$tr" "$td"
+printf '| window with the dialog'"'"'s 27 child controls | %s | %s | %s |\n' "$cv" "$cr" "$cd"
+printf '| the same window with common controls 6 (the program'"'"'s manifest) | %s | %s | %s |\n' "$c6v" "$c6r" "$c6d"
+if [ -n "$earlier" ]; then
+  printf '| earlier brenvik.exe | %s | %s | %s |\n' "$(median earlier 2)" "$(median earlier 3)" "$(median earlier 4)"
+fi
+printf '| brenvik.exe | %s | %s | %s |\n' "$bv" "$br" "$bd"
 ratio6=$(awk -v b="$br" -v c="$c6r" 'BEGIN { printf "%.2f", b / c }')
 echo "brenvik.exe ready in $ratio6 × the window with as many common controls 6"
 ratio=$(awk -v b="$br" -v c="$cr" 'BEGIN { printf "%.2f", b / c }')
 echo "brenvik.exe ready in $ratio × the window with as many controls (goal: at most 1.25)"
+drawn=$(awk -v b="$bd" -v c="$cd" 'BEGIN { printf "%.2f", b / c }')
+echo "brenvik.exe drawn in $drawn × the window with as many controls"
 awk -v r="$ratio" 'BEGIN { exit !(r <= 1.25) }'

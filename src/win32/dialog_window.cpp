@@ -22,7 +22,7 @@ constexpr wchar_t kWindowClass[] = L"BrenvikDialog";
 constexpr UINT kReconcileList = WM_APP + 1;
 constexpr UINT kDestroyNow = WM_APP + 2;
 constexpr int kFirstControlId = 100;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = kTopWindowStyle;
 constexpr DWORD kExStyle = 0;
 
 // The window size that fits the dialog's client area at this DPI.
@@ -205,8 +205,7 @@ void DialogWindow::ApplyDpi(int dpi, Placed placed) {
 
 void DialogWindow::Show() {
     Applying([&] {
-        ShowWindow(hwnd_, SW_SHOW);
-        UpdateWindow(hwnd_);
+        ShowTopWindow(hwnd_);
         FocusModelControl();
     });
 }

@@ -22,7 +22,7 @@ namespace layout = dialog::tally_layout;
 constexpr wchar_t kWindowClass[] = L"BrenvikTally";
 constexpr UINT kDestroyNow = WM_APP + 2;
 constexpr UINT_PTR kSubclassId = 1;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = kTopWindowStyle;
 
 // The window size that fits the tally's client area at this DPI.
 SIZE WindowSizeForClient(int dpi) {
@@ -156,8 +156,7 @@ void TallyView::ApplyDpi(int dpi) {
 
 void TallyView::Show() {
     Applying([&] {
-        ShowWindow(hwnd_, SW_SHOW);
-        UpdateWindow(hwnd_);
+        ShowTopWindow(hwnd_);
         FocusModelControl();
     });
 }

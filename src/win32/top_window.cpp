@@ -50,6 +50,14 @@ HWND CreateHiddenOwner() {
                            nullptr);
 }
 
+void ShowTopWindow(HWND hwnd) {
+    // A window that clips its children has each of them draw its frame and background the
+    // moment it is shown, before the window can answer anything: under Wine that took 25 ms for
+    // the dialog's 27 controls. Shown without clipping, they draw with their first paint.
+    ShowWindow(hwnd, SW_SHOW);
+    SetWindowLongPtrW(hwnd, GWL_STYLE, GetWindowLongPtrW(hwnd, GWL_STYLE) | WS_CLIPCHILDREN);
+}
+
 void DispatchPendingMessages(const bool& stop) {
     MSG msg;
     while (!stop && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

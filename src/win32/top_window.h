@@ -26,6 +26,15 @@ void DispatchPendingMessages(const bool& stop);
 // window is destroyed) and no quit message has come.
 void DispatchMessagesWhile(const HWND& window);
 
+// The style of a top-level window whose children lie within its client area. It is created
+// without clipping its children: ShowTopWindow sets that once the window is on screen.
+constexpr DWORD kTopWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
+// Shows a window of kTopWindowStyle and from then on lets it clip its children, so that its own
+// painting (the dialog's figure, the face colour) never covers a control. It does not paint, so
+// that a window shown at the start of loading is drawn once, filled.
+void ShowTopWindow(HWND hwnd);
+
 // A never-shown window that owns a top-level window, so that it stays out of the taskbar's way
 // as the host's own tool windows do.
 HWND CreateHiddenOwner();
