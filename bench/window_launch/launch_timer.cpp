@@ -93,8 +93,9 @@ int wmain(int argc, wchar_t** argv) {
         while (!SendMessageTimeoutW(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 2, &result) && Now() - start < 30000) {
         }
         double answered = Now();
-        while (Dirty(s.found) && Now() - start < 30000) {
-        }
+        // Looking costs the window's server a request per control: a pause between looks keeps
+        // the looking from slowing the painting it waits for.
+        while (Dirty(s.found) && Now() - start < 30000) Sleep(1);
         drawn.push_back(Now() - start);
         visible.push_back(shown - start);
         ready.push_back(answered - start);
