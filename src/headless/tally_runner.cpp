@@ -17,19 +17,6 @@ ui::Control* Find(dialog::TallyWindow& window, const std::string& name) {
     return nullptr;
 }
 
-// Shift+Tab: the control before the focused one in the focus order that can take the focus.
-void FocusPrevious(ui::Form& form) {
-    ui::Control* best = nullptr;
-    ui::Control* last = nullptr;
-    int current = form.Focus() ? form.Focus()->TabIndex() : 1 << 30;
-    for (ui::Control* c : form.Controls()) {
-        if (!c->CanFocus()) continue;
-        if (c->TabIndex() < current && (!best || c->TabIndex() > best->TabIndex())) best = c;
-        if (!last || c->TabIndex() > last->TabIndex()) last = c;
-    }
-    if (best || last) form.SetFocus(best ? *best : *last);
-}
-
 void Perform(dialog::TallyWindow& window, const Action& action) {
     // A key without a control is pressed where the focus is.
     ui::Control* control = action.control.empty() && action.kind == ActionKind::Key ? window.Form().Focus()
@@ -44,7 +31,7 @@ void Perform(dialog::TallyWindow& window, const Action& action) {
             control->SetFocus();
             script::KeyStroke key = script::KeyOf(action.key);
             if (key.key_code == ui::kKeyTab && key.shift)
-                FocusPrevious(window.Form());
+                window.Form().FocusPrevious();
             else if (key.key_code == ui::kKeyTab)
                 window.Form().FocusNext();
             else if ((key.key_code == ui::kKeyEnter || key.key_code == ' ') && button)

@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "app/end_program.h"
@@ -20,7 +19,6 @@ namespace layout = dialog::layout;
 
 constexpr wchar_t kWindowClass[] = L"BrenvikDialog";
 constexpr UINT kReconcileList = WM_APP + 1;
-constexpr UINT kDestroyNow = WM_APP + 2;
 constexpr int kFirstControlId = 100;
 constexpr DWORD kStyle = kTopWindowStyle;
 constexpr DWORD kExStyle = 0;
@@ -45,10 +43,16 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {}
+DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {
+    entry_.on_fault = [this] {
+        if (on_fault) on_fault();
+    };
+    // Whenever model code returns to the window, the windows are brought up to the model.
+    entry_.on_handled = [this] { Flush(); };
+}
 
 DialogWindow::~DialogWindow() {
-    ended_ = true;  // the windows going away are no user input
+    entry_.End();
     for (auto& b : bindings_) b->Model().observer = nullptr;
     dialog_.Form().focus_observer = nullptr;
     if (hwnd_) DestroyWindow(hwnd_);
@@ -212,7 +216,7 @@ void DialogWindow::Show() {
 
 bool DialogWindow::Load() {
     Enter([this] { dialog_.Form_Load(); });
-    return !ended_;
+    return !entry_.Ended();
 }
 
 void DialogWindow::FocusModelControl() {
@@ -220,43 +224,6 @@ void DialogWindow::FocusModelControl() {
     if (!focus) return;
     if (Binding* b = Find(focus->Name()))
         if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
-}
-
-bool DialogWindow::AcceptsInput() const { return !ended_ && applying_ == 0 && (depth_ == 0 || pumping_); }
-
-void DialogWindow::Enter(const std::function<void()>& model_code) {
-    if (ended_) return;
-    bool was_pumping = std::exchange(pumping_, false);
-    ++depth_;
-    try {
-        model_code();
-    } catch (const app::ProgramEnded&) {
-        ended_ = true;
-    } catch (const std::exception&) {
-        // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
-        ended_ = true;
-        if (on_fault) on_fault();
-    }
-    if (depth_ == 1 && !ended_) Flush();
-    --depth_;
-    pumping_ = was_pumping;
-    if (ended_ && depth_ == 0) Finish();
-}
-
-void DialogWindow::Applying(const std::function<void()>& apply) {
-    ++applying_;
-    apply();
-    --applying_;
-}
-
-void DialogWindow::Finish() {
-    // The program has ended: nothing more reaches the model; the window goes once the
-    // notification that ended it has unwound.
-    ended_ = true;
-    if (hwnd_) {
-        ShowWindow(hwnd_, SW_HIDE);
-        PostMessageW(hwnd_, kDestroyNow, 0, 0);
-    }
 }
 
 void DialogWindow::OnTab(bool backward) {
@@ -276,9 +243,7 @@ void DialogWindow::Flush() {
 
 void DialogWindow::PumpPending() {
     Flush();
-    bool was_pumping = std::exchange(pumping_, true);
-    DispatchPendingMessages(ended_);
-    pumping_ = was_pumping;
+    entry_.PumpPending();
 }
 
 void DialogWindow::RunMessageLoop() {
@@ -335,13 +300,13 @@ LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_ACTIVATE:
             // A plain window does not give the focus back to its control after a message box.
-            if (LOWORD(wp) != WA_INACTIVE && !ended_) {
+            if (LOWORD(wp) != WA_INACTIVE && !entry_.Ended()) {
                 Applying([&] { FocusModelControl(); });
                 return 0;
             }
             break;
         case WM_SETFOCUS:
-            if (!ended_) Applying([&] { FocusModelControl(); });
+            if (!entry_.Ended()) Applying([&] { FocusModelControl(); });
             return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(wp), Placed::No);
@@ -352,14 +317,14 @@ LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_CLOSE:
-            if (!ended_ && depth_ == 0)
+            if (!entry_.Ended() && entry_.Idle())
                 Enter([this] {
                     dialog_.Form_Unload();
                     app::EndProgram();
                 });
             return 0;
         case kReconcileList:
-            if (!ended_)
+            if (!entry_.Ended())
                 if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp))) b->Reconcile();
             return 0;
         case kDestroyNow:

@@ -11,6 +11,7 @@
 
 #include "dialog/brenvik.h"
 #include "win32/bindings.h"
+#include "win32/model_entry.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -36,11 +37,11 @@ public:
 
     HWND Main() const override { return hwnd_; }
     HWND Tooltip() const override { return tooltip_; }
-    bool Ended() const override { return ended_; }
-    bool AcceptsInput() const override;
-    void Enter(const std::function<void()>& model_code) override;
+    bool Ended() const override { return entry_.Ended(); }
+    bool AcceptsInput() const override { return entry_.AcceptsInput(); }
+    void Enter(const std::function<void()>& model_code) override { entry_.Enter(model_code); }
     void OnTab(bool backward) override;
-    void Applying(const std::function<void()>& apply) override;
+    void Applying(const std::function<void()>& apply) override { entry_.Applying(apply); }
 
     // For the script runner, which drives and reads the windows themselves.
     Binding* Find(std::string_view name) const;
@@ -59,12 +60,12 @@ private:
     static RECT Pixels(const dialog::layout::Box& box, int extra, int dpi);
     static RECT PlaceOf(const Binding& b, int dpi);
     void FocusModelControl();
-    void Finish();
     HFONT FontFor(const dialog::layout::Font* font) const;
 
     dialog::Brenvik& dialog_;
     HWND owner_ = nullptr;
     HWND hwnd_ = nullptr;
+    ModelEntry entry_{hwnd_};
     HWND tooltip_ = nullptr;
     HWND frame_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
@@ -77,10 +78,6 @@ private:
     ScopedFont default_font_;
     std::vector<ScopedFont> fitted_fonts_;  // numeric fields too narrow for the dialog's font
     int dpi_ = 96;
-    int depth_ = 0;      // model code running, entered from the window
-    int applying_ = 0;   // a model change being applied to a window
-    bool pumping_ = false;
-    bool ended_ = false;
 };
 
 }  // namespace brenvik::win32

@@ -4,8 +4,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <exception>
-#include <utility>
 #include <vector>
 
 #include "app/end_program.h"
@@ -20,8 +18,6 @@ namespace {
 namespace layout = dialog::tally_layout;
 
 constexpr wchar_t kWindowClass[] = L"BrenvikTally";
-constexpr UINT kDestroyNow = WM_APP + 2;
-constexpr UINT_PTR kSubclassId = 1;
 constexpr DWORD kStyle = kTopWindowStyle;
 
 // The window size that fits the tally's client area at this DPI.
@@ -59,10 +55,14 @@ HWND CreateTable(HWND parent, int id, const ui::TableView& model) {
 
 }  // namespace
 
-TallyView::TallyView(dialog::TallyWindow& model) : model_(model) {}
+TallyView::TallyView(dialog::TallyWindow& model) : model_(model) {
+    entry_.on_fault = [this] {
+        if (on_fault) on_fault();
+    };
+}
 
 TallyView::~TallyView() {
-    ended_ = true;  // the windows going away are no user input
+    entry_.End();
     for (const Child& c : children_) c.model->observer = nullptr;
     model_.Form().focus_observer = nullptr;
     if (hwnd_) DestroyWindow(hwnd_);
@@ -120,7 +120,13 @@ void TallyView::CreateControls() {
         t->observer = [this](ui::Property p) {
             if (p == ui::Property::Entries) Applying([&] { FillTables(); });
         };
-    for (const Child& c : children_) SetWindowSubclass(c.hwnd, ChildProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The controls' procedures are replaced directly, as the dialog's are: under Wine,
+    // SetWindowSubclass costs a call to the server on every message.
+    for (Child& c : children_) {
+        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        c.original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
+    }
     FillTables();
 }
 
@@ -163,7 +169,7 @@ void TallyView::Show() {
 
 bool TallyView::Load() {
     Enter([this] { model_.Form_Load(); });
-    return !ended_;
+    return !entry_.Ended();
 }
 
 void TallyView::FocusModelControl() {
@@ -173,43 +179,7 @@ void TallyView::FocusModelControl() {
     if (want && GetFocus() != want) SetFocus(want);
 }
 
-void TallyView::Enter(const std::function<void()>& model_code) {
-    if (ended_) return;
-    bool was_pumping = std::exchange(pumping_, false);
-    ++depth_;
-    try {
-        model_code();
-    } catch (const app::ProgramEnded&) {
-        ended_ = true;
-    } catch (const std::exception&) {
-        // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
-        ended_ = true;
-        if (on_fault) on_fault();
-    }
-    --depth_;
-    pumping_ = was_pumping;
-    if (ended_ && depth_ == 0) Finish();
-}
-
-void TallyView::Applying(const std::function<void()>& apply) {
-    ++applying_;
-    apply();
-    --applying_;
-}
-
-void TallyView::Finish() {
-    ended_ = true;
-    if (hwnd_) {
-        ShowWindow(hwnd_, SW_HIDE);
-        PostMessageW(hwnd_, kDestroyNow, 0, 0);
-    }
-}
-
-void TallyView::PumpPending() {
-    bool was_pumping = std::exchange(pumping_, true);
-    DispatchPendingMessages(ended_);
-    pumping_ = was_pumping;
-}
+void TallyView::PumpPending() { entry_.PumpPending(); }
 
 void TallyView::RunMessageLoop() {
     DispatchMessagesWhile(hwnd_);
@@ -237,41 +207,37 @@ ui::CommandButton* TallyView::ButtonOf(HWND hwnd) const {
     return c ? dynamic_cast<ui::CommandButton*>(c->model) : nullptr;
 }
 
-LRESULT CALLBACK TallyView::ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-    return reinterpret_cast<TallyView*>(self)->OnChildMessage(hwnd, msg, wp, lp);
+LRESULT CALLBACK TallyView::ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<TallyView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->OnChildMessage(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT TallyView::CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
+    for (const Child& c : children_)
+        if (c.hwnd == hwnd && c.original) return CallWindowProcW(c.original, hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SETFOCUS: {
-            LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
             if (AcceptsInput())
                 if (const Child* c = ChildOf(hwnd)) Enter([c] { c->model->SetFocus(); });
             return result;
         }
         case WM_GETDLGCODE:
             // The buttons and tables see Tab and Enter themselves: the window is no dialog box.
-            return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTTAB;
+            return CallOriginal(hwnd, msg, wp, lp) | DLGC_WANTTAB;
         case WM_KEYDOWN:
             if (wp == VK_TAB) {
                 if (AcceptsInput()) {
                     bool backward = GetKeyState(VK_SHIFT) < 0;
                     Enter([this, backward] {
-                        ui::Form& form = model_.Form();
-                        if (!backward) {
-                            form.FocusNext();
-                            return;
-                        }
-                        std::vector<ui::Control*> order;
-                        for (ui::Control* c : form.Controls())
-                            if (c->CanFocus()) order.push_back(c);
-                        std::stable_sort(order.begin(), order.end(),
-                                         [](auto* a, auto* b) { return a->TabIndex() > b->TabIndex(); });
-                        if (order.empty()) return;
-                        int current = form.Focus() ? form.Focus()->TabIndex() : 1 << 30;
-                        auto prev = std::find_if(order.begin(), order.end(),
-                                                 [&](auto* c) { return c->TabIndex() < current; });
-                        form.SetFocus(prev == order.end() ? *order.front() : **prev);
+                        if (backward)
+                            model_.Form().FocusPrevious();
+                        else
+                            model_.Form().FocusNext();
                     });
                 }
                 return 0;
@@ -285,13 +251,17 @@ LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CHAR:
             if (wp == L'\t' || wp == L'\r') return 0;
             break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, ChildProc, kSubclassId);
-            break;
+        case WM_NCDESTROY: {
+            // The control goes: its own procedure has the last word, and nothing reaches this
+            // view from it any more.
+            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            return result;
+        }
         default:
             break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return CallOriginal(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK TallyView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -335,13 +305,13 @@ LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_ACTIVATE:
-            if (LOWORD(wp) != WA_INACTIVE && !ended_) {
+            if (LOWORD(wp) != WA_INACTIVE && !entry_.Ended()) {
                 Applying([&] { FocusModelControl(); });
                 return 0;
             }
             break;
         case WM_SETFOCUS:
-            if (!ended_) Applying([&] { FocusModelControl(); });
+            if (!entry_.Ended()) Applying([&] { FocusModelControl(); });
             return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(wp));
@@ -352,7 +322,7 @@ LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_CLOSE:
-            if (!ended_ && depth_ == 0)
+            if (!entry_.Ended() && entry_.Idle())
                 Enter([this] {
                     model_.Form_Unload();
                     app::EndProgram();

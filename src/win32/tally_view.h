@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialog/tally_window.h"
+#include "win32/model_entry.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -31,7 +32,7 @@ public:
     void RunMessageLoop();
 
     HWND Main() const { return hwnd_; }
-    bool Ended() const { return ended_; }
+    bool Ended() const { return entry_.Ended(); }
 
     // For the script runner, which drives and reads the windows themselves.
     HWND WindowOf(std::string_view name) const;
@@ -45,25 +46,27 @@ private:
     struct Child {
         ui::Control* model;
         HWND hwnd;
+        WNDPROC original = nullptr;  // the control's own procedure, which ChildProc replaced
     };
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const;
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
     void ApplyDpi(int dpi);
     void FillTables();
     void FocusModelControl();
-    bool AcceptsInput() const { return !ended_ && applying_ == 0 && (depth_ == 0 || pumping_); }
-    void Enter(const std::function<void()>& model_code);
-    void Applying(const std::function<void()>& apply);
-    void Finish();
+    bool AcceptsInput() const { return entry_.AcceptsInput(); }
+    void Enter(const std::function<void()>& model_code) { entry_.Enter(model_code); }
+    void Applying(const std::function<void()>& apply) { entry_.Applying(apply); }
     const Child* ChildOf(HWND hwnd) const;
     ui::CommandButton* ButtonOf(HWND hwnd) const;
 
     dialog::TallyWindow& model_;
     HWND owner_ = nullptr;
     HWND hwnd_ = nullptr;
+    ModelEntry entry_{hwnd_};
     HWND table_ = nullptr;
     HWND not_labels_ = nullptr;
     HWND counted_ = nullptr;
@@ -74,10 +77,6 @@ private:
     std::vector<Child> children_;
     ScopedFont font_;
     int dpi_ = 96;
-    int depth_ = 0;
-    int applying_ = 0;
-    bool pumping_ = false;
-    bool ended_ = false;
 };
 
 }  // namespace brenvik::win32

@@ -1,0 +1,51 @@
+// How a top-level window's events reach its model, the same for the dialog and the tally: one
+// event at a time; what the windows report while the model's own changes are applied to them
+// is no user input; an unexpected error or the program's end stops every later event.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace brenvik::win32 {
+
+// Posted to a window whose program has ended: it is destroyed once the event that ended the
+// program has unwound.
+constexpr UINT kDestroyNow = WM_APP + 2;
+
+class ModelEntry {
+public:
+    // `window` is the window that goes when the program ends (null once it is destroyed).
+    explicit ModelEntry(const HWND& window) : window_(window) {}
+
+    // Told when model code fails with an error it did not expect; the run then ends.
+    std::function<void()> on_fault;
+    // Told when an event has been handled and the program goes on, before the next one.
+    std::function<void()> on_handled;
+
+    bool Ended() const { return ended_; }
+    // No event is being handled.
+    bool Idle() const { return depth_ == 0; }
+    // Whether what a window reports now comes from the user: nothing is being applied, and the
+    // model is idle or is letting the pending events through (its DoEvents).
+    bool AcceptsInput() const { return !ended_ && applying_ == 0 && (depth_ == 0 || pumping_); }
+
+    // Runs model code for an event. Once the program has ended and the event that ended it has
+    // unwound, the window is hidden and goes.
+    void Enter(const std::function<void()>& model_code);
+    // Applies a change of the model to the windows.
+    void Applying(const std::function<void()>& apply);
+    // Handles the events that are waiting, as user input.
+    void PumpPending();
+    // The windows are going: nothing more is user input.
+    void End() { ended_ = true; }
+
+private:
+    const HWND& window_;
+    int depth_ = 0;     // model code running, entered from the window
+    int applying_ = 0;  // a model change being applied to a window
+    bool pumping_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace brenvik::win32
