@@ -64,7 +64,7 @@ bool DialogWindow::Create() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
 
-    RegisterTopWindowClass(kWindowClass, WindowProc);
+    RegisterTopWindowClass(kWindowClass, ViewWindowProc<DialogWindow, &DialogWindow::hwnd_, &DialogWindow::OnMessage>);
     owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     std::wstring caption = Wide(dialog_.Caption());
@@ -260,19 +260,6 @@ Binding* DialogWindow::BindingOf(HWND hwnd) const {
     for (auto& b : bindings_)
         if (b->Owns(hwnd)) return b.get();
     return nullptr;
-}
-
-LRESULT CALLBACK DialogWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<DialogWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->hwnd_ = hwnd;
-    }
-    auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    LRESULT result = self->OnMessage(hwnd, msg, wp, lp);
-    if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    return result;
 }
 
 LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -51,7 +51,6 @@ public:
     std::function<void()> on_fault;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
     // Whether the controls already stand at their places for the DPI (just created there).

@@ -74,7 +74,7 @@ bool TallyView::Create() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
 
-    RegisterTopWindowClass(kWindowClass, WindowProc);
+    RegisterTopWindowClass(kWindowClass, ViewWindowProc<TallyView, &TallyView::hwnd_, &TallyView::OnMessage>);
     owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     hwnd_ = CreateWindowExW(0, kWindowClass, Wide(model_.Caption()).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -262,19 +262,6 @@ LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             break;
     }
     return CallOriginal(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK TallyView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TallyView*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->hwnd_ = hwnd;
-    }
-    auto* self = reinterpret_cast<TallyView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    LRESULT result = self->OnMessage(hwnd, msg, wp, lp);
-    if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    return result;
 }
 
 LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -48,7 +48,6 @@ private:
         HWND hwnd;
         WNDPROC original = nullptr;  // the control's own procedure, which ChildProc replaced
     };
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const;
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

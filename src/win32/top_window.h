@@ -18,6 +18,23 @@ SIZE WindowSizeForClient(int client_width, int client_height, DWORD style, DWORD
 // face colour; false when it could not be registered (it may be registered already).
 bool RegisterTopWindowClass(const wchar_t* name, WNDPROC proc);
 
+// The procedure of a top-level window made for a View (given to CreateWindowEx as its creation
+// parameter): the view learns its window in `window` at once, and `handle` has every message
+// until the window is gone.
+template <class View, HWND View::*window, LRESULT (View::*handle)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* view = static_cast<View*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+        view->*window = hwnd;
+    }
+    auto* view = reinterpret_cast<View*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!view) return DefWindowProcW(hwnd, msg, wp, lp);
+    LRESULT result = (view->*handle)(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return result;
+}
+
 // Dispatches the messages already queued, until none is left or `stop` turns true (the program
 // ended in one of them). A quit message is put back for the message loop.
 void DispatchPendingMessages(const bool& stop);
