@@ -39,29 +39,11 @@ HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWOR
 }  // namespace
 
 void Binding::Subclass(HWND hwnd) {
-    // The window's own procedure is replaced directly rather than through SetWindowSubclass:
-    // under Wine that looks its chain up in a window property on every message, a call to the
-    // server each time, which made the dialog's start-up (hundreds of messages) visibly slower.
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    auto original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
-    originals_.push_back({hwnd, original});
-}
-
-LRESULT Binding::CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
-    for (const Original& o : originals_)
-        if (o.hwnd == hwnd) return CallWindowProcW(o.proc, hwnd, msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    procedures_.Replace(hwnd, OwnedControlProc<Binding, &Binding::OnSubclassMessage>, this);
 }
 
 void Binding::Observe() {
     model_.observer = [this](ui::Property p) { host_.Applying([&] { Apply(p); }); };
-}
-
-LRESULT CALLBACK Binding::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<Binding*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->OnSubclassMessage(hwnd, msg, wp, lp);
 }
 
 LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -115,13 +97,6 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             // A one-line field has no use for Enter or Escape; passing them on only rings the bell.
             if (wp == L'\r' || wp == 0x1B) return 0;
             break;
-        case WM_NCDESTROY: {
-            // The window goes: its own procedure has the last word, and nothing reaches this
-            // binding from it any more.
-            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return result;
-        }
         default:
             break;
     }

@@ -12,6 +12,7 @@
 #include "ui/buttons.h"
 #include "ui/combo_box.h"
 #include "ui/text_box.h"
+#include "win32/control_procedure.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -73,10 +74,11 @@ protected:
     // A key the control itself turns into user input; true when it took it.
     virtual bool OnOwnKey(WPARAM /*vk*/) { return false; }
     void Observe();
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The window's own procedure, for what this binding does not handle itself.
-    LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const;
+    LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
+        return procedures_.CallOriginal(hwnd, msg, wp, lp);
+    }
 
     BindingHost& host_;
     ui::Control& model_;
@@ -87,12 +89,8 @@ protected:
     bool has_tip_ = false;
 
 private:
-    // Each subclassed window (the control, a list's edit field) with the procedure it had.
-    struct Original {
-        HWND hwnd;
-        WNDPROC proc;
-    };
-    std::vector<Original> originals_;
+    // The control's windows (the control, a list's edit field) that this binding took over.
+    ReplacedProcedures procedures_;
 };
 
 class TextBinding : public Binding {

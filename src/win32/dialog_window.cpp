@@ -28,19 +28,6 @@ SIZE WindowSizeForClient(int dpi) {
     return win32::WindowSizeForClient(layout::kClientWidth, layout::kClientHeight, kStyle, kExStyle, dpi);
 }
 
-// The frame's procedure before FrameProc took its place, kept in the frame's user data (a
-// direct replacement, as for the bound controls: cheaper under Wine than SetWindowSubclass).
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_ERASEBKGND) {
-        RECT r;
-        GetClientRect(hwnd, &r);
-        FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
-    }
-    auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return original ? CallWindowProcW(original, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 }  // namespace
 
 DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {
@@ -130,8 +117,7 @@ void DialogWindow::CreateControls() {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     // The parent clips its children, so the frame paints its own inside.
-    SetWindowLongPtrW(frame_, GWLP_USERDATA,
-                      SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc)));
+    frame_procedure_.Replace(frame_, OwnedControlProc<DialogWindow, &DialogWindow::OnFrameMessage>, this);
     for (const layout::Label& label : layout::Labels()) {
         r = Pixels(label.box, 0, dpi_);
         HWND h = CreateWindowExW(0, L"STATIC", Wide(label.caption).c_str(),
@@ -260,6 +246,16 @@ Binding* DialogWindow::BindingOf(HWND hwnd) const {
     for (auto& b : bindings_)
         if (b->Owns(hwnd)) return b.get();
     return nullptr;
+}
+
+LRESULT DialogWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    return frame_procedure_.CallOriginal(hwnd, msg, wp, lp);
 }
 
 LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

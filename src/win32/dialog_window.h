@@ -11,6 +11,7 @@
 
 #include "dialog/brenvik.h"
 #include "win32/bindings.h"
+#include "win32/control_procedure.h"
 #include "win32/model_entry.h"
 #include "win32/scoped.h"
 
@@ -52,6 +53,7 @@ public:
 
 private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
     // Whether the controls already stand at their places for the DPI (just created there).
     enum class Placed { Already, No };
@@ -67,6 +69,7 @@ private:
     ModelEntry entry_{hwnd_};
     HWND tooltip_ = nullptr;
     HWND frame_ = nullptr;
+    ReplacedProcedures frame_procedure_;  // the frame paints its own inside
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::vector<std::pair<const dialog::layout::Label*, HWND>> labels_;
     struct FontEntry {

@@ -120,13 +120,8 @@ void TallyView::CreateControls() {
         t->observer = [this](ui::Property p) {
             if (p == ui::Property::Entries) Applying([&] { FillTables(); });
         };
-    // The controls' procedures are replaced directly, as the dialog's are: under Wine,
-    // SetWindowSubclass costs a call to the server on every message.
-    for (Child& c : children_) {
-        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        c.original = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
-    }
+    for (const Child& c : children_)
+        procedures_.Replace(c.hwnd, OwnedControlProc<TallyView, &TallyView::OnChildMessage>, this);
     FillTables();
 }
 
@@ -207,28 +202,17 @@ ui::CommandButton* TallyView::ButtonOf(HWND hwnd) const {
     return c ? dynamic_cast<ui::CommandButton*>(c->model) : nullptr;
 }
 
-LRESULT CALLBACK TallyView::ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<TallyView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->OnChildMessage(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT TallyView::CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
-    for (const Child& c : children_)
-        if (c.hwnd == hwnd && c.original) return CallWindowProcW(c.original, hwnd, msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SETFOCUS: {
-            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
+            LRESULT result = procedures_.CallOriginal(hwnd, msg, wp, lp);
             if (AcceptsInput())
                 if (const Child* c = ChildOf(hwnd)) Enter([c] { c->model->SetFocus(); });
             return result;
         }
         case WM_GETDLGCODE:
             // The buttons and tables see Tab and Enter themselves: the window is no dialog box.
-            return CallOriginal(hwnd, msg, wp, lp) | DLGC_WANTTAB;
+            return procedures_.CallOriginal(hwnd, msg, wp, lp) | DLGC_WANTTAB;
         case WM_KEYDOWN:
             if (wp == VK_TAB) {
                 if (AcceptsInput()) {
@@ -251,17 +235,10 @@ LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CHAR:
             if (wp == L'\t' || wp == L'\r') return 0;
             break;
-        case WM_NCDESTROY: {
-            // The control goes: its own procedure has the last word, and nothing reaches this
-            // view from it any more.
-            LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return result;
-        }
         default:
             break;
     }
-    return CallOriginal(hwnd, msg, wp, lp);
+    return procedures_.CallOriginal(hwnd, msg, wp, lp);
 }
 
 LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

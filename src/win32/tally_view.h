@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialog/tally_window.h"
+#include "win32/control_procedure.h"
 #include "win32/model_entry.h"
 #include "win32/scoped.h"
 
@@ -46,10 +47,7 @@ private:
     struct Child {
         ui::Control* model;
         HWND hwnd;
-        WNDPROC original = nullptr;  // the control's own procedure, which ChildProc replaced
     };
-    static LRESULT CALLBACK ChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const;
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
@@ -74,6 +72,7 @@ private:
     HWND save_ = nullptr;
     HWND close_ = nullptr;
     std::vector<Child> children_;
+    ReplacedProcedures procedures_;  // the children's own procedures
     ScopedFont font_;
     int dpi_ = 96;
 };
