@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/end_program.h"
 #include "win32/field_fit.h"
 #include "win32/figure.h"
 #include "win32/fonts.h"
@@ -36,6 +35,8 @@ DialogWindow::DialogWindow(dialog::Brenvik& dialog) : dialog_(dialog) {
     };
     // Whenever model code returns to the window, the windows are brought up to the model.
     entry_.on_handled = [this] { Flush(); };
+    entry_.focus_model_control = [this] { FocusModelControl(); };
+    entry_.on_close = [this] { dialog_.Form_Unload(); };
 }
 
 DialogWindow::~DialogWindow() {
@@ -259,6 +260,7 @@ LRESULT DialogWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 }
 
 LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (entry_.OnWindowMessage(msg, wp)) return 0;
     switch (msg) {
         case WM_COMMAND: {
             // IDOK and IDCANCEL never come from a control here: the dialog has no default or
@@ -281,16 +283,6 @@ LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        case WM_ACTIVATE:
-            // A plain window does not give the focus back to its control after a message box.
-            if (LOWORD(wp) != WA_INACTIVE && !entry_.Ended()) {
-                Applying([&] { FocusModelControl(); });
-                return 0;
-            }
-            break;
-        case WM_SETFOCUS:
-            if (!entry_.Ended()) Applying([&] { FocusModelControl(); });
-            return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(wp), Placed::No);
             auto* suggested = reinterpret_cast<RECT*>(lp);
@@ -299,23 +291,9 @@ LRESULT DialogWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
-        case WM_CLOSE:
-            if (!entry_.Ended() && entry_.Idle())
-                Enter([this] {
-                    dialog_.Form_Unload();
-                    app::EndProgram();
-                });
-            return 0;
         case kReconcileList:
             if (!entry_.Ended())
                 if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp))) b->Reconcile();
-            return 0;
-        case kDestroyNow:
-            DestroyWindow(hwnd);
-            return 0;
-        case WM_DESTROY:
-            hwnd_ = nullptr;
-            PostQuitMessage(0);
             return 0;
         default:
             break;

@@ -1,6 +1,7 @@
 // How a top-level window's events reach its model, the same for the dialog and the tally: one
 // event at a time; what the windows report while the model's own changes are applied to them
-// is no user input; an unexpected error or the program's end stops every later event.
+// is no user input; an unexpected error or the program's end stops every later event, and the
+// window then goes.
 #pragma once
 
 #include <windows.h>
@@ -9,23 +10,22 @@
 
 namespace brenvik::win32 {
 
-// Posted to a window whose program has ended: it is destroyed once the event that ended the
-// program has unwound.
-constexpr UINT kDestroyNow = WM_APP + 2;
-
 class ModelEntry {
 public:
-    // `window` is the window that goes when the program ends (null once it is destroyed).
-    explicit ModelEntry(const HWND& window) : window_(window) {}
+    // `window` is the window that goes when the program ends; it is set to null once the window
+    // is destroyed.
+    explicit ModelEntry(HWND& window) : window_(window) {}
 
     // Told when model code fails with an error it did not expect; the run then ends.
     std::function<void()> on_fault;
     // Told when an event has been handled and the program goes on, before the next one.
     std::function<void()> on_handled;
+    // Gives the focus back to the model's control (the window was activated or focused).
+    std::function<void()> focus_model_control;
+    // The model's answer to the close box, before the program ends.
+    std::function<void()> on_close;
 
     bool Ended() const { return ended_; }
-    // No event is being handled.
-    bool Idle() const { return depth_ == 0; }
     // Whether what a window reports now comes from the user: nothing is being applied, and the
     // model is idle or is letting the pending events through (its DoEvents).
     bool AcceptsInput() const { return !ended_ && applying_ == 0 && (depth_ == 0 || pumping_); }
@@ -40,8 +40,14 @@ public:
     // The windows are going: nothing more is user input.
     void End() { ended_ = true; }
 
+    // The window's messages that follow from the above, for its procedure to offer first:
+    // activation and focus give the focus back to the model's control, the close box is an event
+    // that ends the program, and the window goes once the program has ended. True when `msg`
+    // was handled; its result is then 0.
+    bool OnWindowMessage(UINT msg, WPARAM wp);
+
 private:
-    const HWND& window_;
+    HWND& window_;
     int depth_ = 0;     // model code running, entered from the window
     int applying_ = 0;  // a model change being applied to a window
     bool pumping_ = false;

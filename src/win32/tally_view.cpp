@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/end_program.h"
 #include "dialog/tally_layout.h"
 #include "win32/figure.h"
 #include "win32/fonts.h"
@@ -59,6 +58,8 @@ TallyView::TallyView(dialog::TallyWindow& model) : model_(model) {
     entry_.on_fault = [this] {
         if (on_fault) on_fault();
     };
+    entry_.focus_model_control = [this] { FocusModelControl(); };
+    entry_.on_close = [this] { model_.Form_Unload(); };
 }
 
 TallyView::~TallyView() {
@@ -242,6 +243,7 @@ LRESULT TallyView::OnChildMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (entry_.OnWindowMessage(msg, wp)) return 0;
     switch (msg) {
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(lp);
@@ -268,15 +270,6 @@ LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             lstrcpynW(info->item.pszText, cell.c_str(), info->item.cchTextMax);
             return 0;
         }
-        case WM_ACTIVATE:
-            if (LOWORD(wp) != WA_INACTIVE && !entry_.Ended()) {
-                Applying([&] { FocusModelControl(); });
-                return 0;
-            }
-            break;
-        case WM_SETFOCUS:
-            if (!entry_.Ended()) Applying([&] { FocusModelControl(); });
-            return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(wp));
             auto* suggested = reinterpret_cast<RECT*>(lp);
@@ -285,20 +278,6 @@ LRESULT TallyView::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
-        case WM_CLOSE:
-            if (!entry_.Ended() && entry_.Idle())
-                Enter([this] {
-                    model_.Form_Unload();
-                    app::EndProgram();
-                });
-            return 0;
-        case kDestroyNow:
-            DestroyWindow(hwnd);
-            return 0;
-        case WM_DESTROY:
-            hwnd_ = nullptr;
-            PostQuitMessage(0);
-            return 0;
         default:
             break;
     }
