@@ -42,6 +42,16 @@ void Binding::Subclass(HWND hwnd) {
     procedures_.Replace(hwnd, OwnedControlProc<Binding, &Binding::OnSubclassMessage>, this);
 }
 
+TTTOOLINFOW Binding::ToolInfo(HWND tool, std::wstring& text) const {
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND;
+    info.hwnd = host_.Main();
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = text.data();
+    return info;
+}
+
 void Binding::Observe() {
     model_.observer = [this](ui::Property p) { host_.Applying([&] { Apply(p); }); };
 }
@@ -153,12 +163,7 @@ void TextBinding::UpdateClippedTip() {
     HWND tip = host_.Tooltip();
     if (!clipped_tip_ || !tip) return;
     std::wstring text = Wide(text_.Text());
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND;
-    info.hwnd = host_.Main();
-    info.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-    info.lpszText = text.data();
+    TTTOOLINFOW info = ToolInfo(hwnd_, text);
     bool show = !text.empty() && Overflows(hwnd_, text);
     if (show && tip_shown_)
         SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
@@ -237,12 +242,7 @@ void ListBinding::ApplyToolTip() {
     std::wstring text = Wide(list_.ToolTipText());
     for (HWND tool : {hwnd_, edit_}) {
         if (!tool) continue;
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof info;
-        info.uFlags = TTF_IDISHWND;
-        info.hwnd = host_.Main();
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
-        info.lpszText = text.data();
+        TTTOOLINFOW info = ToolInfo(tool, text);
         SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
         if (!text.empty()) SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }

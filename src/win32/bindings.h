@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -74,6 +76,8 @@ protected:
     // A key the control itself turns into user input; true when it took it.
     virtual bool OnOwnKey(WPARAM /*vk*/) { return false; }
     void Observe();
+    // The dialog tooltip's record of `tool`, one of this control's windows, showing `text`.
+    TTTOOLINFOW ToolInfo(HWND tool, std::wstring& text) const;
     LRESULT OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The window's own procedure, for what this binding does not handle itself.
     LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
