@@ -3,6 +3,7 @@
 
 #include "dialog/brenvik.h"
 #include "win32/dialog_window.h"
+#include "win32/model_entry.h"
 #include "win32/scoped.h"
 #include "win32/tally_program.h"
 #include "win32/windows_platform.h"
@@ -28,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     dialog::Brenvik dialog(platform);
     win32::DialogWindow window(dialog);
     window.on_fault = [&] {
-        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", dialog.Caption(), app::Icon::Error);
+        platform.ShowMessage(win32::kUnexpectedError, dialog.Caption(), app::Icon::Error);
     };
     if (!window.Create()) return 1;
     platform.Bind(window);

@@ -7,8 +7,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 namespace brenvik::win32 {
+
+// What the user is told when model code fails with an error it did not expect (on_fault).
+constexpr std::u16string_view kUnexpectedError = u"予期しないエラーが発生したので、終了します。";
 
 class ModelEntry {
 public:

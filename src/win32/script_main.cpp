@@ -13,6 +13,7 @@
 #include "script/transcript.h"
 #include "text/codepage.h"
 #include "win32/dialog_window.h"
+#include "win32/model_entry.h"
 #include "win32/script_driver.h"
 #include "win32/scoped.h"
 #include "win32/tally_script.h"
@@ -120,7 +121,7 @@ int wmain(int argc, wchar_t** argv) {
     dialog::Brenvik dialog(platform);
     win32::DialogWindow window(dialog);
     window.on_fault = [&] {
-        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", dialog.Caption(), app::Icon::Error);
+        platform.ShowMessage(win32::kUnexpectedError, dialog.Caption(), app::Icon::Error);
     };
     if (!window.Create()) {
         std::fprintf(stderr, "brenvik-script: cannot create the dialog window\n");

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "dialog/tally_window.h"
+#include "win32/model_entry.h"
 #include "win32/tally_platform.h"
 #include "win32/tally_view.h"
 
@@ -26,7 +27,7 @@ int RunTallyProgram() {
     dialog::TallyWindow model(platform);
     TallyView view(model);
     view.on_fault = [&] {
-        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", model.Caption(), app::Icon::Error);
+        platform.ShowMessage(kUnexpectedError, model.Caption(), app::Icon::Error);
     };
     if (!view.Create()) return 1;
     platform.Bind(view);

@@ -10,6 +10,7 @@
 
 #include "dialog/tally_window.h"
 #include "script/transcript.h"
+#include "win32/model_entry.h"
 #include "win32/scoped.h"
 #include "win32/tally_platform.h"
 #include "win32/tally_view.h"
@@ -125,7 +126,7 @@ int RunTallyScript(const std::vector<script::Action>& actions, const std::wstrin
     dialog::TallyWindow model(platform);
     TallyView view(model);
     view.on_fault = [&] {
-        platform.ShowMessage(u"予期しないエラーが発生したので、終了します。", model.Caption(), app::Icon::Error);
+        platform.ShowMessage(kUnexpectedError, model.Caption(), app::Icon::Error);
     };
     if (!view.Create()) {
         std::fprintf(stderr, "brenvik-script: cannot create the tally window\n");
