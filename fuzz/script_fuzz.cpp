@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialog/forms.h"
 #include "script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    brenvik::script::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const brenvik::dialog::FormChoice& form : brenvik::dialog::Forms())
+        brenvik::script::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size), form.spec);
     return 0;
 }

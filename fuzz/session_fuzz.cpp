@@ -22,7 +22,7 @@
 #include "app/platform.h"
 #include "own_folder.h"
 #include "dialog/brenvik.h"
-#include "headless/model_runner.h"
+#include "headless/form_runner.h"
 #include "script/script.h"
 #include "settings/settings_format.h"
 #include "sleeve/label.h"
@@ -88,7 +88,7 @@ std::vector<Action> Prepare(std::string_view input) {
         if (name == "actions") {
             while (!body.empty() && actions.size() < kMaxActions) {
                 size_t end = body.find('\n');
-                auto parsed = brenvik::script::ParseScript(body.substr(0, end));
+                auto parsed = brenvik::script::ParseScript(body.substr(0, end), brenvik::dialog::brenvik_form::kForm);
                 if (auto* some = std::get_if<std::vector<Action>>(&parsed))
                     for (Action& a : *some)
                         if (a.kind != ActionKind::Dump) actions.push_back(std::move(a));

@@ -9,7 +9,6 @@ namespace brenvik::dialog {
 namespace {
 
 using ui::Align;
-using ui::ListKind;
 using ui::TextBoxSettings;
 
 constexpr uint32_t kRed = 0x0000FF;
@@ -20,24 +19,24 @@ TextBoxSettings Numeric(int max_length) { return {Align::Right, max_length, fals
 }  // namespace
 
 Brenvik::Brenvik(app::Platform& platform)
-    : Combo1(form_, "Combo1", 0, ListKind::PickOnly),
-      Combo2(form_, "Combo2", 1, ListKind::Editable),
-      Combo3(form_, "Combo3", 23, ListKind::Editable),
-      Combo4(form_, "Combo4", 26, ListKind::PickOnly),
-      Option7(form_, "Option7", 22, Frame3, true),
-      Option8(form_, "Option8", 21, Frame3, false),
-      Text7(form_, "Text7", 11, {Align::Center, 0, false, 0, kLightGrey}, u""),
-      Command3(form_, "Command3", 25, true),
-      Text8(form_, "Text8", 13, {Align::Center, 0, true, kRed, 0xFFFFFF}, u""),
-      Text5(form_, "Text5", 9, Numeric(3), u"0"),
-      Text1(form_, "Text1", 12, {Align::Right, 0, true, 0, 0xFFFFFF}, u"0"),
-      Text4(form_, "Text4", 8, Numeric(4), u"0"),
-      Command1(form_, "Command1", 4, false),
-      Text3(form_, "Text3", 3, Numeric(4), u"0"),
-      Command2(form_, "Command2", 5, true),
-      Text2(form_, "Text2", 2, Numeric(4), u"0"),
-      Text6(form_, "Text6", 10, Numeric(4), u"0"),
-      Text9(form_, "Text9", 15, {Align::Center, 2, false, 0, 0xFFFFFF}, u"5"),
+    : Combo1(form_, brenvik_form::Combo1),
+      Combo2(form_, brenvik_form::Combo2),
+      Combo3(form_, brenvik_form::Combo3),
+      Combo4(form_, brenvik_form::Combo4),
+      Option7(form_, brenvik_form::Option7, Frame3, true),
+      Option8(form_, brenvik_form::Option8, Frame3, false),
+      Text7(form_, brenvik_form::Text7, {Align::Center, 0, false, 0, kLightGrey}, u""),
+      Command3(form_, brenvik_form::Command3, true),
+      Text8(form_, brenvik_form::Text8, {Align::Center, 0, true, kRed, 0xFFFFFF}, u""),
+      Text5(form_, brenvik_form::Text5, Numeric(3), u"0"),
+      Text1(form_, brenvik_form::Text1, {Align::Right, 0, true, 0, 0xFFFFFF}, u"0"),
+      Text4(form_, brenvik_form::Text4, Numeric(4), u"0"),
+      Command1(form_, brenvik_form::Command1, false),
+      Text3(form_, brenvik_form::Text3, Numeric(4), u"0"),
+      Command2(form_, brenvik_form::Command2, true),
+      Text2(form_, brenvik_form::Text2, Numeric(4), u"0"),
+      Text6(form_, brenvik_form::Text6, Numeric(4), u"0"),
+      Text9(form_, brenvik_form::Text9, {Align::Center, 2, false, 0, 0xFFFFFF}, u"5"),
       platform_(platform) {
     for (int i = 0; i < static_cast<int>(std::size(sleeve::kStandardDiameters)); ++i) {
         Combo1.AddItem(sleeve::kStandardDiameters[i]);
@@ -97,11 +96,11 @@ void Brenvik::Get_jwc_temp() {
     JwcTempData_.FilSeen = false;
     exchange::JwcTempResult read = exchange::ReadJwcTempFile();
     if (read.error == exchange::JwcTempError::CannotOpen) {
-        ShowMessage(u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
+        ShowMessage(kCannotOpenHostFile);
         app::EndProgram();
     }
     if (read.error == exchange::JwcTempError::NotFromHost) {
-        ShowMessage(u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。");
+        ShowMessage(kHostFileBroken);
         app::EndProgram();
     }
     JwcTempData_ = std::move(read.data);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/platform.h"
+#include "dialog/brenvik_form.h"
+#include "dialog/messages.h"
 #include "exchange/jwc_temp.h"
 #include "jww/jww_data_global.h"
 #include "ui/buttons.h"
@@ -15,26 +17,24 @@
 
 namespace brenvik::dialog {
 
-inline constexpr std::u16string_view kCaption = u"Brenvik (Jw_cad for windows only)     ver 1.0.0.6";
-
-class Brenvik {
+class Brenvik : public ui::FormModel {
 public:
     explicit Brenvik(app::Platform& platform);
     Brenvik(const Brenvik&) = delete;
     Brenvik& operator=(const Brenvik&) = delete;
 
-    std::u16string_view Caption() const { return kCaption; }
-    ui::Form& Form() { return form_; }
+    std::u16string_view Caption() const override { return kCaption; }
+    ui::Form& Form() override { return form_; }
     const exchange::JwcTempData& JwcTemp() const { return JwcTempData_; }
     const jww::JwwHeader& DrawingHeader() const { return JwwHeader_; }
 
     // Start-up, in its fixed order; may end the program.
-    void Form_Load();
+    void Form_Load() override;
     // The window is closed; nothing is written.
-    void Form_Unload() {}
+    void Form_Unload() override {}
 
 private:
-    ui::Form form_;
+    ui::Form form_{brenvik_form::kForm};
 
 public:
     // The controls, under the names every handler uses. Views bind to them.

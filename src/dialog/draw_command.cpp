@@ -29,7 +29,7 @@ void Brenvik::Command1_Click() {
     // The host copies whatever stands in temp.txt: a half-written file that ends after "hd"
     // would delete the selected label and draw nothing. It goes in place only when complete.
     if (!text::ReplaceFile("temp.txt", text::EncodeLines(output.lines))) {
-        ShowMessage(u"｢temp.txt｣ファイルを書き込めないので、終了します。");
+        ShowMessage(kCannotWriteTemp);
         app::EndProgram();
     }
     Save_int();

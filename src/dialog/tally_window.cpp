@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "app/end_program.h"
-#include "dialog/brenvik.h"
 #include "tally/pipe_type_order.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_table.h"
@@ -15,10 +14,6 @@
 
 namespace brenvik::dialog {
 namespace {
-
-std::vector<std::u16string> Captions() {
-    return {std::begin(tally::kColumnCaptions), std::end(tally::kColumnCaptions)};
-}
 
 // The working folder as the user would read it; empty when it cannot be told.
 std::u16string WorkingFolder() {
@@ -35,12 +30,13 @@ std::u16string WorkingFolder() {
 }  // namespace
 
 TallyWindow::TallyWindow(app::Platform& platform)
-    : caption_(u"Brenvik スリーブ集計" + std::u16string(kCaption.substr(kCaption.find(u"     ver")))),
-      TallyList(form_, "TallyList", 0, Captions()),
-      TallyNotLabels(form_, "TallyNotLabels", 1, {u"注記でない文字"}),
-      TallyDraw(form_, "TallyDraw", 2, false),
-      TallySave(form_, "TallySave", 3, false),
-      TallyClose(form_, "TallyClose", 4, true),
+    : TallyList(form_, tally_form::TallyList),
+      TallyCounted(form_, tally_form::TallyCounted),
+      TallyNotLabelsCount(form_, tally_form::TallyNotLabelsCount),
+      TallyNotLabels(form_, tally_form::TallyNotLabels),
+      TallyDraw(form_, tally_form::TallyDraw, false),
+      TallySave(form_, tally_form::TallySave, false),
+      TallyClose(form_, tally_form::TallyClose, true),
       platform_(platform) {
     TallyDraw.on_click = [this] { TallyDraw_Click(); };
     TallySave.on_click = [this] { TallySave_Click(); };
@@ -65,11 +61,11 @@ void TallyWindow::Form_Load() {
     std::vector<std::u16string> order = tally::SavedPipeTypeOrder();
     tally::SourceResult read = tally::ReadTallySourceFile();
     if (read.error == tally::SourceError::CannotOpen) {
-        ShowMessage(u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
+        ShowMessage(kCannotOpenHostFile);
         app::EndProgram();
     }
     if (read.error == tally::SourceError::NotFromHost) {
-        ShowMessage(u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。");
+        ShowMessage(kHostFileBroken);
         app::EndProgram();
     }
     source_ = std::move(read.source);
@@ -85,6 +81,8 @@ void TallyWindow::Form_Load() {
     others.reserve(tally_.not_labels.size());
     for (const std::u16string& t : tally_.not_labels) others.push_back({t});
     TallyNotLabels.SetRows(std::move(others));
+    TallyCounted.SetCaption(CountedText());
+    TallyNotLabelsCount.SetCaption(NotLabelsText());
     // Nothing to draw or save without a label.
     TallyDraw.SetEnabled(!tally_.rows.empty());
     TallySave.SetEnabled(!tally_.rows.empty());
@@ -99,7 +97,7 @@ void TallyWindow::TallyDraw_Click() {
     }
     // The host copies whatever stands in temp.txt: it goes in place only when complete.
     if (!text::ReplaceFile("temp.txt", text::EncodeLines(table.lines))) {
-        ShowMessage(u"｢temp.txt｣ファイルを書き込めないので、終了します。");
+        ShowMessage(kCannotWriteTemp);
         app::EndProgram();
     }
     app::EndProgram();

@@ -6,43 +6,47 @@
 #include <string_view>
 
 #include "app/platform.h"
+#include "dialog/messages.h"
+#include "dialog/tally_form.h"
 #include "tally/tally.h"
 #include "tally/tally_source.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/table_view.h"
 
 namespace brenvik::dialog {
 
-class TallyWindow {
+class TallyWindow : public ui::FormModel {
 public:
     explicit TallyWindow(app::Platform& platform);
     TallyWindow(const TallyWindow&) = delete;
     TallyWindow& operator=(const TallyWindow&) = delete;
 
     // "Brenvik スリーブ集計" and the label dialog's version.
-    std::u16string_view Caption() const { return caption_; }
-    ui::Form& Form() { return form_; }
+    std::u16string_view Caption() const override { return kTallyCaption; }
+    ui::Form& Form() override { return form_; }
     const tally::Tally& Result() const { return tally_; }
     // The lines under the table: how many labels were counted, how many texts were none.
     std::u16string CountedText() const;
     std::u16string NotLabelsText() const;
 
-    // Reads the host's file and the pipe-type order, and fills the table; may end the program.
-    void Form_Load();
+    // Reads the host's file and fills the table; may end the program.
+    void Form_Load() override;
     // The window is closed; nothing is written.
-    void Form_Unload() {}
+    void Form_Unload() override {}
 
 private:
-    ui::Form form_;
-    std::u16string caption_;
+    ui::Form form_{tally_form::kForm};
 
 public:
-    ui::TableView TallyList;       // 管径, 管長, 管種, 数量
-    ui::TableView TallyNotLabels;  // the texts that were no label
-    ui::CommandButton TallyDraw;   // "表を作図"
-    ui::CommandButton TallySave;   // "CSV保存"
-    ui::CommandButton TallyClose;  // "閉じる"
+    ui::TableView TallyList;           // 管径, 管長, 管種, 数量
+    ui::Label TallyCounted;            // how many labels were counted
+    ui::Label TallyNotLabelsCount;     // how many texts were no label
+    ui::TableView TallyNotLabels;      // the texts that were no label
+    ui::CommandButton TallyDraw;       // "表を作図"
+    ui::CommandButton TallySave;       // "CSV保存"
+    ui::CommandButton TallyClose;      // "閉じる"
 
     void TallyDraw_Click();
     void TallySave_Click();
@@ -55,9 +59,5 @@ private:
     tally::TallySource source_;
     tally::Tally tally_;
 };
-
-inline constexpr std::u16string_view kTallyDrawCaption = u"表を作図";
-inline constexpr std::u16string_view kTallySaveCaption = u"CSV保存";
-inline constexpr std::u16string_view kTallyCloseCaption = u"閉じる";
 
 }  // namespace brenvik::dialog

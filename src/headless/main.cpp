@@ -7,12 +7,11 @@
 #include <iterator>
 #include <string>
 
-#include "dialog/brenvik.h"
-#include "dialog/tally_window.h"
+#include "dialog/forms.h"
+#include "headless/form_runner.h"
 #include "headless/headless_platform.h"
-#include "headless/model_runner.h"
-#include "headless/tally_runner.h"
 #include "script/script.h"
+#include "settings/check_tar32dll.h"
 
 namespace {
 
@@ -28,17 +27,18 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string script_path;
     int32_t archiver = 1;
-    bool tally = false;  // the tally window instead of the label dialog
+    const dialog::FormChoice* form = &dialog::LabelDialog();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--tally") {
-            tally = true;
+        // --tally: the window of the host's tally BAT instead of the label dialog.
+        if (const dialog::FormChoice* other = arg.size() > 2 && arg.starts_with("--") ? dialog::FindForm(arg.substr(2)) : nullptr) {
+            form = other;
         } else if (arg == "--dir" && i + 1 < argc) {
             dir = argv[++i];
         } else if (arg == "--archiver" && i + 1 < argc) {
             std::string v = argv[++i];
             if (v == "present") archiver = 1;
-            else if (v == "missing") archiver = 53;
+            else if (v == "missing") archiver = settings::kTar32Missing;
             else if (v == "no-function") archiver = 0;
             else return Usage();
         } else if (script_path.empty() && (arg == "-" || arg[0] != '-')) {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         }
         source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    auto parsed = script::ParseScript(source, tally ? script::ScriptWindow::Tally : script::ScriptWindow::Dialog);
+    auto parsed = script::ParseScript(source, form->spec);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;
@@ -80,12 +80,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     headless::HeadlessPlatform platform(emit, archiver);
-    if (tally) {
-        dialog::TallyWindow window(platform);
-        headless::RunTally(window, std::get<std::vector<script::Action>>(parsed), emit);
-        return 0;
-    }
-    dialog::Brenvik dialog(platform);
-    headless::RunModel(dialog, std::get<std::vector<script::Action>>(parsed), emit);
+    std::unique_ptr<ui::FormModel> model = form->make(platform);
+    headless::RunForm(*model, std::get<std::vector<script::Action>>(parsed), emit);
     return 0;
 }

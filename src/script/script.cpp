@@ -5,16 +5,11 @@
 #include <charconv>
 
 #include "text/codepage.h"
+#include "ui/control.h"
 
 namespace brenvik::script {
 namespace {
 
-constexpr std::string_view kTextFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
-                                            "Text6", "Text7", "Text8", "Text9"};
-constexpr std::string_view kLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
-constexpr std::string_view kButtons[] = {"Command1", "Command2", "Command3", "Option7", "Option8"};
-constexpr std::string_view kTallyTables[] = {"TallyList", "TallyNotLabels"};
-constexpr std::string_view kTallyButtons[] = {"TallyDraw", "TallySave", "TallyClose"};
 constexpr std::string_view kKeys[] = {"Enter", "Space", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab", "Shift+Tab"};
 
 template <size_t N>
@@ -22,13 +17,8 @@ bool In(const std::string_view (&names)[N], std::string_view name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-bool IsControl(std::string_view name, ScriptWindow window) {
-    if (window == ScriptWindow::Tally) return In(kTallyTables, name) || In(kTallyButtons, name);
-    return In(kTextFields, name) || In(kLists, name) || In(kButtons, name);
-}
-
-// Controls that take no typing: buttons, and the tally's tables.
-bool TakesNoText(std::string_view name) { return In(kButtons, name) || In(kTallyButtons, name) || In(kTallyTables, name); }
+// Fields and lists take typing; buttons and tables do not.
+bool TakesText(ui::Kind kind) { return kind == ui::Kind::TextField || ui::IsList(kind); }
 
 // Reads a JSON string literal at the start of `s`; returns the rest after it.
 bool ReadJsonString(std::string_view s, std::u16string& out, std::string_view& rest) {
@@ -98,7 +88,7 @@ std::string_view FirstWord(std::string_view s) { return Word(s); }
 
 }  // namespace
 
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, ScriptWindow window) {
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormSpec& form) {
     std::vector<Action> actions;
     int number = 0;
     for (size_t pos = 0; pos <= source.size();) {
@@ -124,21 +114,22 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
             action.key = Word(rest);
         } else {
             std::string_view control = Word(rest);
-            if (!IsControl(control, window)) return error("unknown control: " + std::string(control));
+            const ui::ControlSpec* spec = form.Find(control);
+            if (!spec || !ui::TakesInput(spec->kind)) return error("unknown control: " + std::string(control));
             action.control = control;
             if (verb == "pick") {
                 action.kind = ActionKind::Pick;
-                if (!In(kLists, control)) return error("pick needs a list");
+                if (!ui::IsList(spec->kind)) return error("pick needs a list");
                 std::string_view n = Word(rest);
                 auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), action.index);
                 if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return error("pick needs an index");
             } else if (verb == "type" || verb == "paste") {
                 action.kind = verb == "type" ? ActionKind::Type : ActionKind::Paste;
-                if (TakesNoText(control)) return error(std::string(verb) + " needs a field or a list");
+                if (!TakesText(spec->kind)) return error(std::string(verb) + " needs a field or a list");
                 if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
             } else if (verb == "clear") {
                 action.kind = ActionKind::Clear;
-                if (TakesNoText(control)) return error("clear needs a field or a list");
+                if (!TakesText(spec->kind)) return error("clear needs a field or a list");
             } else if (verb == "key") {
                 action.kind = ActionKind::Key;
                 std::string_view key = Word(rest);
@@ -146,7 +137,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
                 action.key = key;
             } else if (verb == "click") {
                 action.kind = ActionKind::Click;
-                if (!In(kButtons, control) && !In(kTallyButtons, control)) return error("click needs a button");
+                if (!ui::IsButton(spec->kind)) return error("click needs a button");
             } else {
                 return error("unknown action: " + std::string(verb));
             }
@@ -158,13 +149,13 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
 }
 
 KeyStroke KeyOf(const std::string& key) {
-    if (key == "Enter") return {13, 0};
-    if (key == "Delete") return {46, 0};
-    if (key == "Shift+Delete") return {46, 1};
-    if (key == "Ctrl+Shift+Delete") return {46, 3};
-    if (key == "Space") return {32, 0};
-    if (key == "Shift+Tab") return {9, 1};
-    return {9, 0};
+    if (key == "Enter") return {ui::kKeyEnter, 0};
+    if (key == "Delete") return {ui::kKeyDelete, 0};
+    if (key == "Shift+Delete") return {ui::kKeyDelete, ui::kShift};
+    if (key == "Ctrl+Shift+Delete") return {ui::kKeyDelete, ui::kShift | ui::kCtrl};
+    if (key == "Space") return {ui::kKeySpace, 0};
+    if (key == "Shift+Tab") return {ui::kKeyTab, ui::kShift};
+    return {ui::kKeyTab, 0};
 }
 
 }  // namespace brenvik::script

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "ui/control_spec.h"
+
 namespace brenvik::script {
 
 enum class ActionKind { Pick, Type, Paste, Clear, Key, Click, Close, Dump };
@@ -24,13 +26,9 @@ struct ScriptError {
     std::string message;
 };
 
-// Which window a script drives: the label dialog, or the tally window (`--tally`).
-enum class ScriptWindow { Dialog, Tally };
-
 // Parses the whole script (UTF-8; blank lines and lines starting with "#" are skipped). Control
-// names are checked against the controls of the window that each action can reach.
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source,
-                                                           ScriptWindow window = ScriptWindow::Dialog);
+// names are checked against the form's controls, and each action against the control's kind.
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormSpec& form);
 
 // The key code and shift state of a key name of the script.
 struct KeyStroke {

@@ -2,6 +2,7 @@
 #include "script/transcript.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "text/codepage.h"
 
@@ -43,25 +44,71 @@ struct StateWriter {
     }
     void operator()(const OptionState& s) const { out += std::string("{\"Value\":") + Bool(s.value) + "}"; }
     void operator()(const ButtonState& s) const { out += std::string("{\"Enabled\":") + Bool(s.enabled) + "}"; }
-    // The count stands as a number, the other cells as texts.
-    void operator()(const TallyState& s) const {
+    void operator()(const TableState& s) const {
         out += "{\"Rows\":[";
         for (size_t i = 0; i < s.rows.size(); ++i) {
             const auto& row = s.rows[i];
             out += i ? ",[" : "[";
             for (size_t c = 0; c < row.size(); ++c) {
                 if (c) out += ",";
-                out += c == 3 && IsCount(row[c]) ? text::ToUtf8(row[c]) : JsonString(row[c]);
+                bool number = static_cast<int>(c) == s.number_column && IsCount(row[c]);
+                out += number ? text::ToUtf8(row[c]) : JsonString(row[c]);
             }
             out += "]";
         }
-        out += "],\"Counted\":" + std::to_string(s.counted) + ",\"NotLabels\":[";
-        for (size_t i = 0; i < s.not_labels.size(); ++i) out += (i ? "," : "") + JsonString(s.not_labels[i]);
-        out += "]}";
+        out += "]";
+        for (const auto& [key, part] : s.parts) {
+            out += ",\"" + key + "\":";
+            if (const long long* n = std::get_if<long long>(&part)) {
+                out += std::to_string(*n);
+                continue;
+            }
+            const auto& texts = std::get<std::vector<std::u16string>>(part);
+            out += "[";
+            for (size_t i = 0; i < texts.size(); ++i) out += (i ? "," : "") + JsonString(texts[i]);
+            out += "]";
+        }
+        out += "}";
     }
 };
 
 }  // namespace
+
+DialogState CaptureForm(const ui::FormSpec& form, const StateReader& reader) {
+    DialogState state;
+    for (const ui::ControlSpec* c : form.controls) {
+        if (!ui::TakesInput(c->kind) || !c->dump_into.empty()) continue;
+        ControlState s = reader.Read(*c);
+        if (auto* table = std::get_if<TableState>(&s)) {
+            table->number_column = c->number_column;
+            for (const ui::ControlSpec* part : form.controls) {
+                if (part->dump_into != c->name) continue;
+                if (part->kind == ui::Kind::Label)
+                    table->parts.emplace_back(part->dump_key, NumberIn(reader.LabelText(*part)));
+                else
+                    table->parts.emplace_back(part->dump_key, reader.FirstColumn(*part));
+            }
+        }
+        state.controls.emplace_back(c->name, std::move(s));
+    }
+    state.focus = reader.Focus();
+    return state;
+}
+
+long long NumberIn(std::u16string_view text) {
+    long long n = 0;
+    bool seen = false;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (n > (std::numeric_limits<long long>::max() - 9) / 10) break;
+            n = n * 10 + (c - u'0');
+            seen = true;
+        } else if (seen) {
+            break;
+        }
+    }
+    return n;
+}
 
 std::string JsonString(std::u16string_view text) {
     std::string utf8 = text::ToUtf8(text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "ui/control_spec.h"
 
 namespace brenvik::script {
 
@@ -37,28 +38,40 @@ struct ButtonState {
     bool enabled = true;
 };
 
-// The tally window's table with what stands under it.
-struct TallyState {
-    std::vector<std::vector<std::u16string>> rows;  // diameter, pipe length, pipe type, count
-    long long counted = 0;
-    std::vector<std::u16string> not_labels;
+// A table with what stands under it: counts as numbers, other tables as their first column.
+struct TableState {
+    std::vector<std::vector<std::u16string>> rows;
+    int number_column = -1;  // a column whose cells are written as numbers when they hold one
+    std::vector<std::pair<std::string, std::variant<long long, std::vector<std::u16string>>>> parts;
 };
 
-using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState, TallyState>;
+using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState, TableState>;
 
 struct DialogState {
-    // In the order the dump lists them: see kDumpOrder.
+    // In the order of the form's table.
     std::vector<std::pair<std::string, ControlState>> controls;
     std::string focus;
 };
 
-// The controls of a dump, in the order both runners list them.
-inline constexpr std::string_view kDumpOrder[] = {
-    "Combo1", "Combo2", "Combo3", "Combo4", "Option7", "Option8", "Command1", "Command2", "Command3",
-    "Text1",  "Text2",  "Text3",  "Text4",  "Text5",   "Text6",   "Text7",    "Text8",    "Text9"};
+// What a runner reads of each control for a dump: the model (headless) or the windows (Windows).
+class StateReader {
+public:
+    virtual ~StateReader() = default;
+    // A text field, list, option button, push button or table, by its kind.
+    virtual ControlState Read(const ui::ControlSpec& control) const = 0;
+    // The text that a label shows, and the first column of a table's rows.
+    virtual std::u16string LabelText(const ui::ControlSpec& label) const = 0;
+    virtual std::vector<std::u16string> FirstColumn(const ui::ControlSpec& table) const = 0;
+    // The name of the control with the focus; empty when none has it.
+    virtual std::string Focus() const = 0;
+};
 
-// The controls of the tally window's dump.
-inline constexpr std::string_view kTallyDumpOrder[] = {"TallyList", "TallyDraw", "TallySave", "TallyClose"};
+// The dump of a form: every control that the user works, in the order of the form's table, each
+// table with the controls dumped into it; labels and frames are not listed.
+DialogState CaptureForm(const ui::FormSpec& form, const StateReader& reader);
+
+// The first whole number in a text (a count that a line under a table shows); 0 when it has none.
+long long NumberIn(std::u16string_view text);
 
 std::string JsonString(std::u16string_view text);
 std::string MessageEvent(app::Icon icon, std::u16string_view title, std::u16string_view text);

@@ -13,6 +13,7 @@ class CommandButton : public Control {
 public:
     CommandButton(Form& form, std::string name, int tab_index, bool enabled)
         : Control(form, std::move(name), tab_index), enabled_(enabled) {}
+    CommandButton(Form& form, const ControlSpec& spec, bool enabled) : Control(form, spec), enabled_(enabled) {}
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) {
@@ -58,6 +59,12 @@ public:
         : Control(form, std::move(name), tab_index), group_(group), value_(value) {
         group.Add(*this);
     }
+    OptionButton(Form& form, const ControlSpec& spec, OptionGroup& group, bool value)
+        : Control(form, spec), group_(group), value_(value) {
+        group.Add(*this);
+    }
+
+    const OptionGroup& Group() const { return group_; }
 
     bool Value() const { return value_; }
     // Selecting a button clears the other buttons of its frame; clearing touches only this one.

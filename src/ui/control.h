@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/control_spec.h"
+
 namespace brenvik::ui {
 
 class Form;
@@ -11,7 +13,16 @@ class Form;
 // Shift states of a key, added together.
 enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
 // Key codes of the keys the dialog handles.
-enum KeyCode : int { kKeyTab = 9, kKeyEnter = 13, kKeySpace = 32, kKeyDelete = 46 };
+enum KeyCode : int {
+    kKeyTab = 9,
+    kKeyEnter = 13,
+    kKeyEscape = 27,
+    kKeySpace = 32,
+    kKeyUp = 38,
+    kKeyDown = 40,
+    kKeyDelete = 46,
+    kKeyF4 = 115,
+};
 
 // What changed on a control, so that a view can mirror just that onto its window.
 enum class Property {
@@ -32,12 +43,16 @@ enum class Property {
 class Control {
 public:
     Control(Form& form, std::string name, int tab_index);
+    // A control described by its form's table: its name and tab index come from there.
+    Control(Form& form, const ControlSpec& spec);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
 
     const std::string& Name() const { return name_; }
     int TabIndex() const { return tab_index_; }
+    // The control's row in its form's table; nullptr for a control made without one.
+    const ControlSpec* Spec() const { return spec_; }
     // Gives the control the input focus; raises no event.
     void SetFocus();
     bool HasFocus() const;
@@ -60,6 +75,7 @@ protected:
 private:
     std::string name_;
     int tab_index_;
+    const ControlSpec* spec_ = nullptr;
 };
 
 }  // namespace brenvik::ui

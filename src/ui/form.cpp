@@ -12,9 +12,19 @@ Control::Control(Form& form, std::string name, int tab_index)
     form.Add(*this);
 }
 
+Control::Control(Form& form, const ControlSpec& spec) : Control(form, std::string(spec.name), spec.tab) {
+    spec_ = &spec;
+}
+
 void Control::SetFocus() { form_.SetFocus(*this); }
 
 bool Control::HasFocus() const { return form_.Focus() == this; }
+
+Control* Form::Find(std::string_view name) const {
+    for (Control* c : controls_)
+        if (c->Name() == name) return c;
+    return nullptr;
+}
 
 void Form::SetFocus(Control& control) {
     if (focus_ == &control) return;

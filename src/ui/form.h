@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
+
+#include "ui/control_spec.h"
 
 namespace brenvik::ui {
 
@@ -10,9 +13,18 @@ class Control;
 
 class Form {
 public:
+    Form() = default;
+    // A form described by a table (the windows create its controls from there).
+    explicit Form(const FormSpec& spec) : spec_(&spec) {}
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
     // Registers a control in the focus order; controls register themselves.
     void Add(Control& control) { controls_.push_back(&control); }
     const std::vector<Control*>& Controls() const { return controls_; }
+    // The control of that name; nullptr when the form has none.
+    Control* Find(std::string_view name) const;
+    const FormSpec& Spec() const { return spec_ ? *spec_ : kNoSpec; }
 
     Control* Focus() const { return focus_; }
     void SetFocus(Control& control);
@@ -32,8 +44,22 @@ private:
     std::vector<Control*> TabOrder() const;
     void EnterByTab(Control& control);
 
+    static constexpr FormSpec kNoSpec{};
+    const FormSpec* spec_ = nullptr;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
+};
+
+// A window of the program as both front ends show it: a form, its caption, start-up and closing.
+class FormModel {
+public:
+    virtual ~FormModel() = default;
+    virtual ui::Form& Form() = 0;
+    virtual std::u16string_view Caption() const = 0;
+    // Start-up, in its fixed order; may end the program.
+    virtual void Form_Load() = 0;
+    // The window is closed by its close box; nothing is written.
+    virtual void Form_Unload() = 0;
 };
 
 }  // namespace brenvik::ui

@@ -10,10 +10,10 @@ namespace brenvik::ui {
 
 class TableView : public Control {
 public:
-    TableView(Form& form, std::string name, int tab_index, std::vector<std::u16string> columns)
-        : Control(form, std::move(name), tab_index), columns_(std::move(columns)) {}
+    // The columns are the table's row of the form's description.
+    TableView(Form& form, const ControlSpec& spec) : Control(form, spec) {}
 
-    const std::vector<std::u16string>& Columns() const { return columns_; }
+    std::span<const Column> Columns() const { return Spec()->columns; }
     const std::vector<std::vector<std::u16string>>& Rows() const { return rows_; }
     // Replaces every row; raises nothing.
     void SetRows(std::vector<std::vector<std::u16string>> rows) {
@@ -22,7 +22,6 @@ public:
     }
 
 private:
-    std::vector<std::u16string> columns_;
     std::vector<std::vector<std::u16string>> rows_;
 };
 

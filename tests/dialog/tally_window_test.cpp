@@ -14,7 +14,7 @@
 namespace brenvik::dialog {
 namespace {
 
-constexpr std::u16string_view kTitle = u"Brenvik スリーブ集計     ver 1.0.0.6";
+constexpr std::u16string_view kTitle = u"Brenvik スリーブ集計     ver " BRENVIK_VERSION;
 
 class TallyWindowTest : public ::testing::Test {
 protected:

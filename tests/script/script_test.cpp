@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/brenvik_form.h"
 #include "script/transcript.h"
 
 namespace brenvik::script {
 namespace {
+
+const ui::FormSpec& kDialog = dialog::brenvik_form::kForm;
 
 TEST(Script, ParsesEveryAction) {
     auto parsed = ParseScript(
@@ -19,7 +22,8 @@ TEST(Script, ParsesEveryAction) {
         "key Combo2 Shift+Delete\n"
         "click Option8\n"
         "dump\n"
-        "close");
+        "close",
+        kDialog);
     ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
     const auto& actions = std::get<std::vector<Action>>(parsed);
     ASSERT_EQ(actions.size(), 8u);
@@ -36,7 +40,8 @@ TEST(Script, TypeAndKeyWithoutAControlActWhereTheFocusIs) {
         "key Tab\n"
         "key Shift+Tab\n"
         "type \"25\"\n"
-        "key Command1 Space\n");
+        "key Command1 Space\n",
+        kDialog);
     ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
     const auto& actions = std::get<std::vector<Action>>(parsed);
     ASSERT_EQ(actions.size(), 4u);
@@ -67,7 +72,7 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
         {"jump Text2", 1},
     };
     for (auto [source, line] : cases) {
-        auto parsed = ParseScript(source);
+        auto parsed = ParseScript(source, kDialog);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << source;
         EXPECT_EQ(std::get<ScriptError>(parsed).line, line) << source;
     }

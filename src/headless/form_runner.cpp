@@ -1,7 +1,12 @@
-// Playing user actions on the model through its user-input entry points.
-#include "headless/model_runner.h"
+// Playing user actions on a form's model through its user-input entry points, by control kind.
+#include "headless/form_runner.h"
 
 #include "app/end_program.h"
+#include "ui/buttons.h"
+#include "ui/combo_box.h"
+#include "ui/label.h"
+#include "ui/table_view.h"
+#include "ui/text_box.h"
 
 namespace brenvik::headless {
 namespace {
@@ -9,33 +14,52 @@ namespace {
 using script::Action;
 using script::ActionKind;
 
-script::TextFieldState StateOf(const ui::TextBox& t) {
-    return {t.Text(), t.ForeColor(), t.SelStart(), t.SelLength(), t.Locked()};
-}
+class ModelReader : public script::StateReader {
+public:
+    explicit ModelReader(ui::Form& form) : form_(form) {}
 
-script::ListState StateOf(const ui::ComboBox& c) {
-    script::ListState s;
-    s.text = c.Text();
-    s.list_index = c.ListIndex();
-    for (int i = 0; i < c.ListCount(); ++i) {
-        s.entries.push_back(c.List(i));
-        s.item_data.push_back(c.ItemData(i));
+    script::ControlState Read(const ui::ControlSpec& spec) const override {
+        ui::Control* c = form_.Find(spec.name);
+        if (auto* t = dynamic_cast<ui::TextBox*>(c))
+            return script::TextFieldState{t->Text(), t->ForeColor(), t->SelStart(), t->SelLength(), t->Locked()};
+        if (auto* l = dynamic_cast<ui::ComboBox*>(c)) {
+            script::ListState s;
+            s.text = l->Text();
+            s.list_index = l->ListIndex();
+            for (int i = 0; i < l->ListCount(); ++i) {
+                s.entries.push_back(l->List(i));
+                s.item_data.push_back(l->ItemData(i));
+            }
+            s.visible = l->Visible();
+            s.tooltip = l->ToolTipText();
+            return s;
+        }
+        if (auto* o = dynamic_cast<ui::OptionButton*>(c)) return script::OptionState{o->Value()};
+        if (auto* table = dynamic_cast<ui::TableView*>(c)) return script::TableState{table->Rows()};
+        auto* b = dynamic_cast<ui::CommandButton*>(c);
+        return script::ButtonState{b && b->Enabled()};
     }
-    s.visible = c.Visible();
-    s.tooltip = c.ToolTipText();
-    return s;
-}
+    std::u16string LabelText(const ui::ControlSpec& spec) const override {
+        auto* label = dynamic_cast<ui::Label*>(form_.Find(spec.name));
+        return label ? label->Caption() : std::u16string(spec.caption);
+    }
+    std::vector<std::u16string> FirstColumn(const ui::ControlSpec& spec) const override {
+        std::vector<std::u16string> cells;
+        if (auto* table = dynamic_cast<ui::TableView*>(form_.Find(spec.name)))
+            for (const auto& row : table->Rows()) cells.push_back(row.empty() ? std::u16string() : row[0]);
+        return cells;
+    }
+    std::string Focus() const override { return form_.Focus() ? form_.Focus()->Name() : ""; }
 
-ui::Control* Find(dialog::Brenvik& dialog, const std::string& name) {
-    for (ui::Control* c : dialog.Form().Controls())
-        if (c->Name() == name) return c;
-    return nullptr;
-}
+private:
+    ui::Form& form_;
+};
 
-void Perform(dialog::Brenvik& dialog, const Action& action) {
+void Perform(ui::FormModel& model, const Action& action) {
+    ui::Form& form = model.Form();
     // A type or key without a control goes where the focus is, with no click first.
     const bool in_place = action.control.empty();
-    ui::Control* control = in_place ? dialog.Form().Focus() : Find(dialog, action.control);
+    ui::Control* control = in_place ? form.Focus() : form.Find(action.control);
     if (!control && action.kind != ActionKind::Close && action.kind != ActionKind::Dump) return;
     auto* field = dynamic_cast<ui::TextBox*>(control);
     auto* list = dynamic_cast<ui::ComboBox*>(control);
@@ -51,7 +75,7 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
                 // Each keystroke goes to the control that has the focus at that moment: the
                 // width rule may move it on between two characters.
                 for (char16_t ch : action.text) {
-                    ui::Control* now = dialog.Form().Focus();
+                    ui::Control* now = form.Focus();
                     if (auto* f = dynamic_cast<ui::TextBox*>(now))
                         f->UserTypeInPlace(ch);
                     else if (auto* l = dynamic_cast<ui::ComboBox*>(now))
@@ -84,9 +108,9 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
             control->SetFocus();
             script::KeyStroke key = script::KeyOf(action.key);
             if (key.key_code == ui::kKeyTab && key.shift == ui::kShift)
-                dialog.Form().FocusPrevious();
+                form.FocusPrevious();
             else if (key.key_code == ui::kKeyTab)
-                dialog.Form().FocusNext();
+                form.FocusNext();
             else if (list)
                 list->UserKey(key.key_code, key.shift);
             else if (field)
@@ -102,7 +126,7 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
             if (auto* option = dynamic_cast<ui::OptionButton*>(control)) option->UserClick();
             break;
         case ActionKind::Close:
-            dialog.Form_Unload();
+            model.Form_Unload();
             app::EndProgram();
         case ActionKind::Dump:
             break;
@@ -111,35 +135,21 @@ void Perform(dialog::Brenvik& dialog, const Action& action) {
 
 }  // namespace
 
-script::DialogState CaptureState(dialog::Brenvik& dialog) {
-    script::DialogState state;
-    for (std::string_view name : script::kDumpOrder) {
-        ui::Control* c = Find(dialog, std::string(name));
-        if (auto* t = dynamic_cast<ui::TextBox*>(c))
-            state.controls.emplace_back(name, StateOf(*t));
-        else if (auto* l = dynamic_cast<ui::ComboBox*>(c))
-            state.controls.emplace_back(name, StateOf(*l));
-        else if (auto* o = dynamic_cast<ui::OptionButton*>(c))
-            state.controls.emplace_back(name, script::OptionState{o->Value()});
-        else if (auto* b = dynamic_cast<ui::CommandButton*>(c))
-            state.controls.emplace_back(name, script::ButtonState{b->Enabled()});
-    }
-    ui::Control* focus = dialog.Form().Focus();
-    state.focus = focus ? focus->Name() : "";
-    return state;
+script::DialogState CaptureState(ui::FormModel& model) {
+    return script::CaptureForm(model.Form().Spec(), ModelReader(model.Form()));
 }
 
-void PlayAction(dialog::Brenvik& dialog, const Action& action) { Perform(dialog, action); }
+void PlayAction(ui::FormModel& model, const Action& action) { Perform(model, action); }
 
-void RunModel(dialog::Brenvik& dialog, const std::vector<Action>& actions,
-              const std::function<void(const std::string&)>& emit) {
+void RunForm(ui::FormModel& model, const std::vector<Action>& actions,
+             const std::function<void(const std::string&)>& emit) {
     try {
-        dialog.Form_Load();
+        model.Form_Load();
         for (const Action& action : actions) {
             if (action.kind == ActionKind::Dump)
-                emit(script::DumpEvent(CaptureState(dialog)));
+                emit(script::DumpEvent(CaptureState(model)));
             else
-                Perform(dialog, action);
+                Perform(model, action);
         }
     } catch (const app::ProgramEnded&) {
         emit(script::EndEvent());

@@ -1,0 +1,33 @@
+// The table of forms: each with its command-line word, its description and how it is made.
+#include "dialog/forms.h"
+
+#include <algorithm>
+
+#include "dialog/brenvik.h"
+#include "dialog/tally_window.h"
+
+namespace brenvik::dialog {
+namespace {
+
+template <class Model>
+std::unique_ptr<ui::FormModel> Make(app::Platform& platform) {
+    return std::make_unique<Model>(platform);
+}
+
+const FormChoice kForms[] = {
+    {"", brenvik_form::kForm, Make<Brenvik>},
+    {"tally", tally_form::kForm, Make<TallyWindow>},
+};
+
+}  // namespace
+
+std::span<const FormChoice> Forms() { return kForms; }
+
+const FormChoice& LabelDialog() { return kForms[0]; }
+
+const FormChoice* FindForm(std::string_view word) {
+    auto it = std::find_if(std::begin(kForms), std::end(kForms), [&](const FormChoice& f) { return f.word == word; });
+    return it == std::end(kForms) ? nullptr : &*it;
+}
+
+}  // namespace brenvik::dialog

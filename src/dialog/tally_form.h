@@ -1,0 +1,49 @@
+// The tally window's form: the table of groups, the counts and the texts that were no label under
+// it, and three buttons along the bottom right, in twips. The one place that names its controls.
+#pragma once
+
+#include "tally/tally_table.h"
+#include "ui/control_spec.h"
+
+namespace brenvik::dialog::tally_form {
+
+using ui::Kind;
+
+// 管径, 管長, 管種, 数量: the numbers stand to the right.
+inline constexpr ui::Column kGroupColumns[] = {
+    {tally::kColumnCaptions[0], 1500, false},
+    {tally::kColumnCaptions[1], 1500, true},
+    {tally::kColumnCaptions[2], 1800, false},
+    {tally::kColumnCaptions[3], 1500, true},
+};
+inline constexpr ui::Column kTextColumn[] = {{u"注記でない文字"}};
+
+inline constexpr ui::ControlSpec TallyList{.name = "TallyList", .kind = Kind::Table, .box = {120, 120, 6960, 2880},
+                                           .tab = 0, .columns = kGroupColumns, .number_column = 3};
+inline constexpr ui::ControlSpec TallyCounted{.name = "TallyCounted", .kind = Kind::Label, .box = {120, 3120, 6960, 300},
+                                              .dump_key = "Counted", .dump_into = "TallyList"};
+inline constexpr ui::ControlSpec TallyNotLabelsCount{
+    .name = "TallyNotLabelsCount", .kind = Kind::Label, .box = {120, 3480, 6960, 300}};
+inline constexpr ui::ControlSpec TallyNotLabels{.name = "TallyNotLabels", .kind = Kind::Table,
+                                                .box = {120, 3840, 6960, 1620}, .tab = 1, .columns = kTextColumn,
+                                                .dump_key = "NotLabels", .dump_into = "TallyList"};
+inline constexpr ui::ControlSpec TallyDraw{
+    .name = "TallyDraw", .kind = Kind::PushButton, .box = {2340, 5640, 1500, 420}, .tab = 2, .caption = u"表を作図"};
+inline constexpr ui::ControlSpec TallySave{
+    .name = "TallySave", .kind = Kind::PushButton, .box = {3960, 5640, 1500, 420}, .tab = 3, .caption = u"CSV保存"};
+inline constexpr ui::ControlSpec TallyClose{
+    .name = "TallyClose", .kind = Kind::PushButton, .box = {5580, 5640, 1500, 420}, .tab = 4, .caption = u"閉じる"};
+
+// In the order the dump lists them.
+inline constexpr const ui::ControlSpec* kControls[] = {
+    &TallyList, &TallyCounted, &TallyNotLabelsCount, &TallyNotLabels, &TallyDraw, &TallySave, &TallyClose,
+};
+
+inline constexpr ui::FormSpec kForm{
+    .client_width = 7200,
+    .client_height = 6180,
+    .controls = kControls,
+    .cancel = "TallyClose",
+};
+
+}  // namespace brenvik::dialog::tally_form
