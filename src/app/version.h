@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-// BRENVIK_VERSION is a UTF-16 string literal (u"1.0.0.6"), so that captions join it at compile time.
+// BRENVIK_VERSION is a UTF-16 string literal (such as u"2.1.0.0"), so that captions join it at compile time.
 #ifndef BRENVIK_VERSION
 #error "BRENVIK_VERSION comes from the build"
 #endif

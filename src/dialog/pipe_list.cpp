@@ -23,7 +23,7 @@ void Brenvik::Combo2_KeyDown(int& key_code, int& shift) {
         return;
     }
     if (key_code == ui::kKeyEnter) {
-        int enter = 13;
+        int enter = ui::kKeyEnter;
         Combo2_KeyPress(enter);
         Sleeve_Check();
     }
@@ -31,7 +31,7 @@ void Brenvik::Combo2_KeyDown(int& key_code, int& shift) {
 
 void Brenvik::Combo2_KeyPress(int& char_code) {
     // The full stop is typed into the edit field like any other character.
-    if (char_code != 13) {
+    if (char_code != ui::kKeyEnter) {
         Combo2.Refresh();
         return;
     }

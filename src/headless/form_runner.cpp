@@ -35,7 +35,11 @@ public:
             return s;
         }
         if (auto* o = dynamic_cast<ui::OptionButton*>(c)) return script::OptionState{o->Value()};
-        if (auto* table = dynamic_cast<ui::TableView*>(c)) return script::TableState{table->Rows()};
+        if (auto* table = dynamic_cast<ui::TableView*>(c)) {
+            script::TableState s;
+            s.rows = table->Rows();
+            return s;
+        }
         auto* b = dynamic_cast<ui::CommandButton*>(c);
         return script::ButtonState{b && b->Enabled()};
     }
@@ -119,6 +123,8 @@ void Perform(ui::FormModel& model, const Action& action) {
                 button->UserKey(key.key_code);
             else if (auto* option = dynamic_cast<ui::OptionButton*>(control))
                 option->UserKey(key.key_code);
+            else if (key.key_code == ui::kKeyEscape)
+                form.UserEscape();
             break;
         }
         case ActionKind::Click:

@@ -10,7 +10,9 @@
 namespace brenvik::script {
 namespace {
 
-constexpr std::string_view kKeys[] = {"Enter", "Space", "Delete", "Shift+Delete", "Ctrl+Shift+Delete", "Tab", "Shift+Tab"};
+constexpr std::string_view kKeys[] = {"Enter",    "Space",     "Delete", "Shift+Delete", "Ctrl+Shift+Delete",
+                                      "Tab",      "Shift+Tab", "Escape", "F4",           "Alt+Down",
+                                      "Alt+Up"};
 
 template <size_t N>
 bool In(const std::string_view (&names)[N], std::string_view name) {
@@ -155,6 +157,10 @@ KeyStroke KeyOf(const std::string& key) {
     if (key == "Ctrl+Shift+Delete") return {ui::kKeyDelete, ui::kShift | ui::kCtrl};
     if (key == "Space") return {ui::kKeySpace, 0};
     if (key == "Shift+Tab") return {ui::kKeyTab, ui::kShift};
+    if (key == "Escape") return {ui::kKeyEscape, 0};
+    if (key == "F4") return {ui::kKeyF4, 0};
+    if (key == "Alt+Down") return {ui::kKeyDown, ui::kAlt};
+    if (key == "Alt+Up") return {ui::kKeyUp, ui::kAlt};
     return {ui::kKeyTab, 0};
 }
 

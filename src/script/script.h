@@ -17,7 +17,8 @@ struct Action {
     std::string control;  // empty for close and dump, and for type and key where the focus is
     int index = 0;        // pick
     std::u16string text;  // type, paste
-    std::string key;      // key: Enter, Space, Delete, Shift+Delete, Ctrl+Shift+Delete, Tab, Shift+Tab
+    std::string key;      // key: Enter, Space, Escape, F4, Alt+Down, Alt+Up, Delete, Shift+Delete,
+                          // Ctrl+Shift+Delete, Tab, Shift+Tab
     int line = 0;
 };
 

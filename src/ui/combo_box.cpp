@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/form.h"
 #include "ui/text_box.h"
 
 namespace brenvik::ui {
@@ -148,14 +149,34 @@ void ComboBox::UserClear() {
     UserEdit(u"", 0);
 }
 
+void ComboBox::UserDropDown(bool dropped) {
+    if (!visible_ || dropped == dropped_) return;
+    dropped_ = dropped;
+    Notify(Property::DroppedDown);
+}
+
+bool ComboBox::CloseDropDown() {
+    if (!dropped_) return false;
+    UserDropDown(false);
+    return true;
+}
+
 void ComboBox::UserKey(int key_code, int shift) {
     if (!visible_) return;
     if (on_key_down) on_key_down(key_code, shift);
-    // Enter yields the character 13; Delete, Tab and the like yield none that reaches here.
-    if (key_code == kKeyEnter) {
-        int code = 13;
+    // Enter and Esc yield the characters 13 and 27; Delete, Tab and the like yield none that reaches here.
+    if (key_code == kKeyEnter || key_code == kKeyEscape) {
+        int code = key_code;
         if (on_key_press) on_key_press(code);
     }
+    const bool toggles = (key_code == kKeyF4 && !(shift & kAlt)) ||
+                         ((key_code == kKeyDown || key_code == kKeyUp) && shift == kAlt);
+    if (toggles) {
+        UserDropDown(!dropped_);
+        return;
+    }
+    if (key_code == kKeyEnter) CloseDropDown();
+    if (key_code == kKeyEscape && !CloseDropDown()) form_.UserEscape();
     // Then the key's own effect in the edit field, the caret standing at the end: Shift+Delete
     // with nothing selected deletes the character before the caret, as the Windows edit control does.
     if (kind_ == ListKind::Editable && key_code == kKeyDelete && shift == kShift && !edit_text_.empty())

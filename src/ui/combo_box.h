@@ -50,6 +50,9 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     bool CanFocus() const override { return visible_; }
+    // Whether the list's entries are dropped down under it.
+    bool DroppedDown() const { return dropped_; }
+    bool CloseDropDown() override;
 
     // User input. A pick with the mouse or the arrow keys.
     void UserPick(int i);
@@ -61,9 +64,13 @@ public:
     void UserTypeInPlace(char16_t ch);
     void UserPaste(std::u16string_view text);
     void UserClear();
-    // A key that yields no character or only a control character (Enter, Delete, Tab):
-    // raises KeyDown, then KeyPress when the key yields a character.
+    // A key that yields no character or only a control character (Enter, Esc, Delete, F4):
+    // raises KeyDown, then KeyPress when the key yields a character, then takes the key's
+    // effect: F4 and Alt+Up or Alt+Down drop the list down or close it, Enter closes it, Esc
+    // closes it or, while it is closed, is the form's Esc.
     void UserKey(int key_code, int shift);
+    // The list was dropped down or closed by the mouse; raises nothing.
+    void UserDropDown(bool dropped);
     // The common path of an edit made in the window: the view reports the new edit text and
     // its caret (-1: at the end).
     void UserEdit(std::u16string text, int caret = -1);
@@ -94,6 +101,7 @@ private:
     int sel_length_ = 0;
     std::u16string tooltip_;
     bool visible_ = true;
+    bool dropped_ = false;
 };
 
 }  // namespace brenvik::ui

@@ -37,6 +37,7 @@ enum class Property {
     Visible,
     Enabled,
     Value,
+    DroppedDown,
     Refresh,
 };
 
@@ -62,6 +63,8 @@ public:
     // The focus has just come by the Tab key (Tab or Shift+Tab): a field selects its whole
     // text, so that what the user types next replaces it. Raises no event.
     virtual void EnteredByTab() {}
+    // Closes the control's drop-down if it is open (Esc); true when it was open. Raises nothing.
+    virtual bool CloseDropDown() { return false; }
 
     // Told of every property change, after the model has applied it. Views set this.
     std::function<void(Property)> observer;

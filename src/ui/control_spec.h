@@ -55,6 +55,7 @@ struct ControlSpec {
     std::u16string_view tip = u"";      // a fixed tooltip naming what the control holds
     bool clipped_tip = false;           // while the text does not fit, the tooltip shows it whole
     Widest widest = {};                 // numeric fields
+    bool swatches = false;              // a list whose entries show their colour (item data) before their text
     std::span<const Column> columns = {};  // tables
     // A table's dump takes in these controls' contents under these keys: a label as the first
     // number it shows, a table as its first column. Those controls are not dumped on their own.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ui/buttons.h"
 #include "ui/control.h"
 
 namespace brenvik::ui {
@@ -44,6 +45,12 @@ std::vector<Control*> Form::TabOrder() const {
 void Form::EnterByTab(Control& control) {
     SetFocus(control);
     control.EnteredByTab();
+}
+
+void Form::UserEscape() {
+    for (Control* c : controls_)
+        if (c->CloseDropDown()) return;
+    if (auto* cancel = dynamic_cast<CommandButton*>(Find(Spec().cancel))) cancel->UserClick();
 }
 
 void Form::FocusNext() {

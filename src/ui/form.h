@@ -32,6 +32,8 @@ public:
     // the previous one (Shift+Tab); the control entered selects its text.
     void FocusNext();
     void FocusPrevious();
+    // Esc: closes a dropped-down list, or else clicks the form's cancel button.
+    void UserEscape();
 
     // Chooses which control of a group takes the focus by Tab (the selected option button);
     // a control for which it returns false is passed over.

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "win32/controls.h"
 #include "win32/field_fit.h"
+#include "win32/figure.h"
+#include "win32/messages.h"
 
 namespace brenvik::win32 {
 namespace {
@@ -29,27 +32,52 @@ int ShiftState() {
     return shift;
 }
 
-HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent, int id,
-                 const RECT& r) {
+// A colour of the model (0x00BBGGRR, as the drawing's colours are kept) as a colour of GDI.
+COLORREF Colour(int32_t data) { return static_cast<COLORREF>(data) & 0x00FFFFFF; }
+
+}  // namespace
+
+std::unique_ptr<Binding> Binding::For(BindingHost& host, ui::Control& model) {
+    if (auto* t = dynamic_cast<ui::TextBox*>(&model)) return std::make_unique<TextBinding>(host, *t);
+    if (auto* l = dynamic_cast<ui::ComboBox*>(&model)) return std::make_unique<ListBinding>(host, *l);
+    if (auto* b = dynamic_cast<ui::CommandButton*>(&model)) return std::make_unique<ButtonBinding>(host, *b);
+    if (auto* o = dynamic_cast<ui::OptionButton*>(&model)) return std::make_unique<OptionBinding>(host, *o);
+    if (auto* l = dynamic_cast<ui::Label*>(&model)) return std::make_unique<LabelBinding>(host, *l);
+    if (auto* t = dynamic_cast<ui::TableView*>(&model)) return std::make_unique<TableBinding>(host, *t);
+    return nullptr;
+}
+
+HWND Binding::CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent,
+                          int id, const RECT& r) {
     return CreateWindowExW(ex_style, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-}  // namespace
-
 void Binding::Subclass(HWND hwnd) {
     procedures_.Replace(hwnd, OwnedControlProc<Binding, &Binding::OnSubclassMessage>, this);
 }
 
-TTTOOLINFOW Binding::ToolInfo(HWND tool, std::wstring& text) const {
+void Binding::SetTip(HWND tool, std::wstring text) {
+    HWND tip = host_.Tooltip();
+    if (!tip || !tool) return;
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
     info.uFlags = TTF_IDISHWND;
     info.hwnd = host_.Main();
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = text.data();
-    return info;
+    auto known = std::find(tips_.begin(), tips_.end(), tool);
+    if (text.empty()) {
+        if (known == tips_.end()) return;
+        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+        tips_.erase(known);
+    } else if (known != tips_.end()) {
+        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+    } else {
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+        tips_.push_back(tool);
+    }
 }
 
 void Binding::Observe() {
@@ -58,7 +86,7 @@ void Binding::Observe() {
 
 LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     // The tooltip learns of the mouse from here, not from a subclass of its own (see Subclass).
-    if (has_tip_ && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST)
+    if (!tips_.empty() && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST)
         if (HWND tip = host_.Tooltip()) {
             MSG relayed{hwnd, msg, wp, lp, 0, {}};
             SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
@@ -66,7 +94,7 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SETFOCUS: {
             LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            if (place_.ime_off) {
+            if (spec_.ime_off) {
                 // Dimensions are digits: the input method starts closed in these fields.
                 if (HIMC imc = ImmGetContext(hwnd)) {
                     ImmSetOpenStatus(imc, FALSE);
@@ -76,34 +104,27 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (host_.AcceptsInput()) host_.Enter([this] { model_.SetFocus(); });
             return result;
         }
+        case WM_GETDLGCODE:
+            // The controls see Tab, Enter and Esc themselves: the window is no dialog box.
+            return CallOriginal(hwnd, msg, wp, lp) | DLGC_WANTTAB | DLGC_WANTALLKEYS;
         case WM_KEYDOWN:
             if (wp == VK_TAB) {
                 if (host_.AcceptsInput()) host_.OnTab(GetKeyState(VK_SHIFT) < 0);
                 return 0;
             }
-            if (host_.AcceptsInput() && OnOwnKey(wp)) return 0;
             [[fallthrough]];
         case WM_SYSKEYDOWN:  // keys held with Alt
-            if (RaisesKeys() && host_.AcceptsInput()) {
-                auto& list = static_cast<ui::ComboBox&>(model_);
-                if (list.on_key_down) {
-                    int key = static_cast<int>(wp);
-                    int shift = ShiftState();
-                    host_.Enter([&] { list.on_key_down(key, shift); });
-                    if (host_.Ended()) return 0;
+            if (host_.AcceptsInput()) {
+                if (OnKey(msg, wp)) return 0;
+                if (wp == VK_ESCAPE && msg == WM_KEYDOWN && !OwnsEscape()) {
+                    host_.OnEscape();
+                    return 0;
                 }
             }
             break;
         case WM_CHAR:
             if (wp == L'\t') return 0;
-            if (RaisesKeys() && host_.AcceptsInput()) {
-                auto& list = static_cast<ui::ComboBox&>(model_);
-                if (list.on_key_press) {
-                    int code = static_cast<int>(wp);
-                    host_.Enter([&] { list.on_key_press(code); });
-                    if (host_.Ended()) return 0;
-                }
-            }
+            if (host_.AcceptsInput() && OnChar(wp)) return 0;
             // A one-line field has no use for Enter or Escape; passing them on only rings the bell.
             if (wp == L'\r' || wp == 0x1B) return 0;
             break;
@@ -115,36 +136,45 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // --- text fields
 
-void TextBinding::Create(HWND parent, int id, const RECT& place) {
+bool TextBinding::Create(HWND parent, int id, const RECT& place) {
     const ui::TextBoxSettings& s = text_.Settings();
     DWORD style = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | AlignStyle(s.alignment);
     if (s.locked) style |= ES_READONLY;
     hwnd_ = CreateChild(L"EDIT", Wide(text_.Text()), style, WS_EX_CLIENTEDGE, parent, id, place);
+    if (!hwnd_) return false;
     // The limit binds the user only: WM_SETTEXT from the program ignores it.
-    if (s.max_length > 0) SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(s.max_length), 0);
+    if (s.max_length > 0) edit::SetLimitText(hwnd_, s.max_length);
     fore_ = text_.ForeColor();
     back_brush_.reset(CreateSolidBrush(s.back_color));
     Subclass(hwnd_);
+    SetTip(hwnd_, Wide(spec_.tip));
     Observe();
+    return true;
+}
+
+void TextBinding::Placed(int dpi) {
+    // The fitted font of the former DPI goes once the field has its new one.
+    ScopedFont former = std::move(fitted_font_);
+    fitted_font_ = FitNumericField(hwnd_, spec_.widest, dpi);
+    UpdateClippedTip();
 }
 
 void TextBinding::Apply(ui::Property property) {
     switch (property) {
         case ui::Property::Text:
             SetWindowTextW(hwnd_, Wide(text_.Text()).c_str());
-            SendMessageW(hwnd_, EM_SETSEL, 0, 0);
+            edit::SetSel(hwnd_, 0, 0);
             UpdateClippedTip();
             break;
         case ui::Property::SelStart:
-            SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(text_.SelStart()),
-                         text_.SelStart() + text_.SelLength());
+            edit::SetSel(hwnd_, text_.SelStart(), text_.SelStart() + text_.SelLength());
             break;
         case ui::Property::ForeColor:
             fore_ = text_.ForeColor();
             InvalidateRect(hwnd_, nullptr, TRUE);
             break;
         case ui::Property::Locked:
-            SendMessageW(hwnd_, EM_SETREADONLY, text_.Locked(), 0);
+            edit::SetReadOnly(hwnd_, text_.Locked());
             break;
         default:
             break;
@@ -153,26 +183,16 @@ void TextBinding::Apply(ui::Property property) {
 
 void TextBinding::OnCommand(WORD code) {
     if (code != EN_CHANGE || !host_.AcceptsInput()) return;
-    DWORD start = 0;
-    SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    int start = edit::GetSel(hwnd_).first;
     std::u16string text = Utf16(WindowText(hwnd_));
-    host_.Enter([&] { text_.UserEdit(std::move(text), static_cast<int>(start)); });
+    host_.Enter([&] { text_.UserEdit(std::move(text), start); });
 }
 
 void TextBinding::UpdateClippedTip() {
-    HWND tip = host_.Tooltip();
-    if (!clipped_tip_ || !tip) return;
+    if (!spec_.clipped_tip) return;
     std::wstring text = Wide(text_.Text());
-    TTTOOLINFOW info = ToolInfo(hwnd_, text);
     bool show = !text.empty() && Overflows(hwnd_, text);
-    if (show && tip_shown_)
-        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-    else if (show)
-        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    else if (tip_shown_)
-        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    tip_shown_ = show;
-    has_tip_ = show;
+    SetTip(hwnd_, show ? std::move(text) : std::wstring());
 }
 
 HBRUSH TextBinding::CtlColor(HDC dc, HWND from) {
@@ -184,11 +204,13 @@ HBRUSH TextBinding::CtlColor(HDC dc, HWND from) {
 
 // --- lists
 
-void ListBinding::Create(HWND parent, int id, const RECT& place) {
+bool ListBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD kind = list_.Kind() == ui::ListKind::Editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST;
     DWORD style = WS_TABSTOP | WS_VSCROLL | kind;
+    if (Swatches()) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     if (list_.Visible()) style |= WS_VISIBLE;
     hwnd_ = CreateChild(L"COMBOBOX", L"", style, 0, parent, id, place);
+    if (!hwnd_) return false;
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (list_.Kind() == ui::ListKind::Editable && GetComboBoxInfo(hwnd_, &info)) edit_ = info.hwndItem;
@@ -197,6 +219,7 @@ void ListBinding::Create(HWND parent, int id, const RECT& place) {
     Resync();
     ApplyToolTip();
     Observe();
+    return true;
 }
 
 int ListBinding::ExtraHeight(int dpi) const { return MulDiv(200, dpi, 96); }
@@ -208,8 +231,8 @@ void ListBinding::RestoreEditText() {
 }
 
 void ListBinding::Resync() {
-    DWORD start = 0, end = 0;
-    if (edit_) SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    std::pair<int, int> selection{0, 0};
+    if (edit_) selection = edit::GetSel(edit_);
     // The model says only that its entries changed: replace just the run that differs, so that
     // filling a long list one entry at a time stays linear.
     std::vector<std::u16string> now;
@@ -224,29 +247,17 @@ void ListBinding::Resync() {
     // scroll range once, not after each.
     const bool bulk = now.size() - tail - head > 8;
     if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    for (size_t i = shown_.size() - tail; i > head; --i)
-        SendMessageW(hwnd_, CB_DELETESTRING, static_cast<WPARAM>(i - 1), 0);
-    for (size_t i = head; i < now.size() - tail; ++i)
-        SendMessageW(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(Wide(now[i]).c_str()));
+    for (size_t i = shown_.size() - tail; i > head; --i) combo::DeleteString(hwnd_, static_cast<int>(i - 1));
+    for (size_t i = head; i < now.size() - tail; ++i) combo::InsertString(hwnd_, static_cast<int>(i), Wide(now[i]));
     if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     shown_ = std::move(now);
-    if (SendMessageW(hwnd_, CB_GETCURSEL, 0, 0) != list_.ListIndex())
-        SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
+    if (combo::GetCurSel(hwnd_) != list_.ListIndex()) combo::SetCurSel(hwnd_, list_.ListIndex());
     RestoreEditText();
-    if (edit_) SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    if (edit_) edit::SetSel(edit_, selection.first, selection.second);
 }
 
 void ListBinding::ApplyToolTip() {
-    HWND tip = host_.Tooltip();
-    if (!tip) return;
-    std::wstring text = Wide(list_.ToolTipText());
-    for (HWND tool : {hwnd_, edit_}) {
-        if (!tool) continue;
-        TTTOOLINFOW info = ToolInfo(tool, text);
-        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-        if (!text.empty()) SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    }
-    has_tip_ = !text.empty();
+    for (HWND tool : {hwnd_, edit_}) SetTip(tool, Wide(list_.ToolTipText()));
 }
 
 void ListBinding::Flush() {
@@ -256,8 +267,11 @@ void ListBinding::Flush() {
 }
 
 void ListBinding::Apply(ui::Property property) {
-    // Item data live in the model only: nothing in the window reads them.
-    if (property == ui::Property::ItemData) return;
+    // Item data live in the model only: the window reads them only to paint a swatch.
+    if (property == ui::Property::ItemData) {
+        if (Swatches()) InvalidateRect(hwnd_, nullptr, FALSE);
+        return;
+    }
     if (property == ui::Property::Entries) {
         stale_ = true;
         return;
@@ -269,7 +283,7 @@ void ListBinding::Apply(ui::Property property) {
             RestoreEditText();
             break;
         case ui::Property::ListIndex:
-            SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
+            combo::SetCurSel(hwnd_, list_.ListIndex());
             // Clearing the pick of an editable list keeps the edit text, which the control would wipe.
             RestoreEditText();
             break;
@@ -279,48 +293,120 @@ void ListBinding::Apply(ui::Property property) {
         case ui::Property::Visible:
             ShowWindow(hwnd_, list_.Visible() ? SW_SHOWNA : SW_HIDE);
             break;
+        case ui::Property::DroppedDown:
+            if (!dropping_) combo::ShowDropDown(hwnd_, list_.DroppedDown());
+            break;
         case ui::Property::Refresh:
             RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             break;
         case ui::Property::SelStart:
-            if (edit_)
-                SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(list_.SelStart()),
-                             list_.SelStart() + list_.SelLength());
+            if (edit_) edit::SetSel(edit_, list_.SelStart(), list_.SelStart() + list_.SelLength());
             break;
         default:
             break;
     }
 }
 
+bool ListBinding::OnKey(UINT msg, WPARAM vk) {
+    int shift = ShiftState();
+    // The keys of the drop-down are the model's: it opens and closes the list, and Esc on a
+    // closed list is the form's. The window's own handling of them would act a second time.
+    const bool drop_key = msg == WM_KEYDOWN ? vk == VK_F4 || vk == VK_RETURN || vk == VK_ESCAPE
+                                            : vk == VK_DOWN || vk == VK_UP;
+    int key = static_cast<int>(vk);
+    if (drop_key) {
+        host_.Enter([&] { list_.UserKey(key, shift); });
+        return true;
+    }
+    // Any other key raises KeyDown, then takes its effect in the window.
+    if (list_.on_key_down) {
+        host_.Enter([&] { list_.on_key_down(key, shift); });
+        if (host_.Ended()) return true;
+    }
+    return false;
+}
+
+bool ListBinding::OnChar(WPARAM ch) {
+    // Enter and Esc raised their KeyPress with their key.
+    if (ch == L'\r' || ch == 0x1B) return true;
+    if (list_.on_key_press) {
+        int code = static_cast<int>(ch);
+        host_.Enter([&] { list_.on_key_press(code); });
+        if (host_.Ended()) return true;
+    }
+    return false;
+}
+
+bool ListBinding::OwnsEscape() const { return true; }
+
 void ListBinding::OnCommand(WORD code) {
     if (!host_.AcceptsInput()) return;
     if (code == CBN_SELCHANGE) {
-        int i = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
+        int i = combo::GetCurSel(hwnd_);
         if (i < 0) return;
         host_.Enter([&] { list_.UserPick(i); });
         // The list writes the picked text into its edit field once this notification returns;
         // the handlers may have changed the list meanwhile, so look again afterwards.
-        if (!host_.Ended()) PostMessageW(host_.Main(), WM_APP + 1, 0, reinterpret_cast<LPARAM>(hwnd_));
+        if (!host_.Ended()) PostMessageW(host_.Main(), kReconcileList, 0, reinterpret_cast<LPARAM>(hwnd_));
     } else if (code == CBN_EDITCHANGE) {
         std::u16string text = Utf16(WindowText(hwnd_));
-        DWORD caret = 0;
-        if (edit_) SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
-        host_.Enter([&] { list_.UserEdit(std::move(text), static_cast<int>(caret)); });
+        int caret = edit_ ? edit::GetSel(edit_).first : 0;
+        host_.Enter([&] { list_.UserEdit(std::move(text), caret); });
         if (!host_.Ended()) Reconcile();
+    } else if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) {
+        // The window drops down or closes on its own: the model follows, and nothing goes back.
+        dropping_ = true;
+        host_.Enter([&] { list_.UserDropDown(code == CBN_DROPDOWN); });
+        dropping_ = false;
     }
+}
+
+void ListBinding::Placed(int /*dpi*/) {
+    if (!Swatches()) return;
+    // The entries and the closed box as tall as a line of the list's font, as a plain list has them.
+    ScopedWindowDC dc(hwnd_);
+    ScopedSelect font(dc.get(), GetFont(hwnd_));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc.get(), &tm);
+    for (WPARAM part : {static_cast<WPARAM>(-1), WPARAM{0}})
+        SendMessageW(hwnd_, CB_SETITEMHEIGHT, part, tm.tmHeight + 2);
+}
+
+void ListBinding::DrawItem(const DRAWITEMSTRUCT& item) {
+    // A swatch of the entry's colour, then its label, in the list and in the closed box.
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID == static_cast<UINT>(-1)) return;
+    const int i = static_cast<int>(item.itemID);
+    const RECT& r = item.rcItem;
+    const int height = r.bottom - r.top;
+    const int inset = std::max(2, height / 6);
+    RECT swatch{r.left + inset, r.top + inset, r.left + inset + (height - 2 * inset) * 3 / 2, r.bottom - inset};
+    if (i < list_.ListCount()) {
+        ScopedBrush fill(CreateSolidBrush(Colour(list_.ItemData(i))));
+        FillRect(item.hDC, &swatch, fill.get());
+        FrameRect(item.hDC, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
+    }
+    std::wstring text = combo::GetLBText(hwnd_, i);
+    RECT text_box{swatch.right + inset, r.top, r.right, r.bottom};
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &text_box,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 void ListBinding::Reconcile() {
     host_.Applying([&] {
         Flush();
-        int shown = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
+        int shown = combo::GetCurSel(hwnd_);
         if (shown != list_.ListIndex()) {
             // An open drop-down picks the entry that the typed text begins with; the model does not.
-            DWORD start = 0, end = 0;
-            if (edit_) SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(list_.ListIndex()), 0);
+            std::pair<int, int> selection{0, 0};
+            if (edit_) selection = edit::GetSel(edit_);
+            combo::SetCurSel(hwnd_, list_.ListIndex());
             RestoreEditText();
-            if (edit_) SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
+            if (edit_) edit::SetSel(edit_, selection.first, selection.second);
         } else {
             RestoreEditText();
         }
@@ -329,12 +415,14 @@ void ListBinding::Reconcile() {
 
 // --- push buttons
 
-void ButtonBinding::Create(HWND parent, int id, const RECT& place) {
+bool ButtonBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
     if (!button_.Enabled()) style |= WS_DISABLED;
-    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id, place);
+    hwnd_ = CreateChild(L"BUTTON", Wide(spec_.caption), style, 0, parent, id, place);
+    if (!hwnd_) return false;
     Subclass(hwnd_);
     Observe();
+    return true;
 }
 
 void ButtonBinding::Apply(ui::Property property) {
@@ -345,35 +433,37 @@ void ButtonBinding::OnCommand(WORD code) {
     if (code == BN_CLICKED && host_.AcceptsInput()) host_.Enter([this] { button_.UserClick(); });
 }
 
-bool ButtonBinding::OnOwnKey(WPARAM vk) {
+bool ButtonBinding::OnKey(UINT msg, WPARAM vk) {
     // Space clicks through the button's own handling; Enter has none outside a dialog box.
-    if (vk != VK_RETURN) return false;
+    if (msg != WM_KEYDOWN || vk != VK_RETURN) return false;
     host_.Enter([this] { button_.UserKey(ui::kKeyEnter); });
     return true;
 }
 
 // --- option buttons: the model keeps the group exclusive, so the buttons do not check themselves.
 
-void OptionBinding::Create(HWND parent, int id, const RECT& place) {
+bool OptionBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_RADIOBUTTON;
-    hwnd_ = CreateChild(L"BUTTON", Wide(place_.caption), style, 0, parent, id, place);
-    SendMessageW(hwnd_, BM_SETCHECK, option_.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
+    hwnd_ = CreateChild(L"BUTTON", Wide(spec_.caption), style, 0, parent, id, place);
+    if (!hwnd_) return false;
+    button::SetCheck(hwnd_, option_.Value());
     Subclass(hwnd_);
     Observe();
+    return true;
 }
 
 void OptionBinding::Apply(ui::Property property) {
-    if (property == ui::Property::Value)
-        SendMessageW(hwnd_, BM_SETCHECK, option_.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (property == ui::Property::Value) button::SetCheck(hwnd_, option_.Value());
 }
 
 void OptionBinding::OnCommand(WORD code) {
     if (code == BN_CLICKED && host_.AcceptsInput()) host_.Enter([this] { option_.UserClick(); });
 }
 
-bool OptionBinding::OnOwnKey(WPARAM vk) {
+bool OptionBinding::OnKey(UINT msg, WPARAM vk) {
+    if (msg != WM_KEYDOWN) return false;
     int step = (vk == VK_DOWN || vk == VK_RIGHT) ? 1 : (vk == VK_UP || vk == VK_LEFT) ? -1 : 0;
-    const auto& buttons = group_.Buttons();
+    const auto& buttons = option_.Group().Buttons();
     auto at = std::find(buttons.begin(), buttons.end(), &option_);
     if (step == 0 || at == buttons.end()) return false;
     int n = static_cast<int>(buttons.size());
@@ -381,6 +471,77 @@ bool OptionBinding::OnOwnKey(WPARAM vk) {
     ui::OptionButton* other = buttons[static_cast<size_t>(next)];
     host_.Enter([other] { other->UserClick(); });
     return true;
+}
+
+// --- labels that the model sets
+
+bool LabelBinding::Create(HWND parent, int id, const RECT& place) {
+    hwnd_ = CreateChild(L"STATIC", Wide(label_.Caption()), WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, parent, id, place);
+    if (!hwnd_) return false;
+    Observe();
+    return true;
+}
+
+void LabelBinding::Apply(ui::Property property) {
+    if (property == ui::Property::Text) SetWindowTextW(hwnd_, Wide(label_.Caption()).c_str());
+}
+
+// --- tables
+
+bool TableBinding::Create(HWND parent, int id, const RECT& place) {
+    const auto columns = table_.Columns();
+    DWORD style = WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    if (columns.size() == 1) style |= LVS_NOCOLUMNHEADER;
+    hwnd_ = CreateChild(WC_LISTVIEWW, L"", style, WS_EX_CLIENTEDGE, parent, id, place);
+    if (!hwnd_) return false;
+    listview::SetExtendedStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        std::wstring caption = Wide(columns[c].caption);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH;
+        column.fmt = columns[c].right ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.cx = 100;
+        column.pszText = caption.data();
+        listview::InsertColumn(hwnd_, static_cast<int>(c), column);
+    }
+    listview::SetItemCount(hwnd_, table_.Rows().size());
+    Subclass(hwnd_);
+    Observe();
+    return true;
+}
+
+void TableBinding::Placed(int dpi) {
+    const auto columns = table_.Columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        int width = Px(columns[c].width, dpi);
+        if (columns[c].width == 0) {
+            // The column fills the table beside its scroll bar.
+            RECT r;
+            GetClientRect(hwnd_, &r);
+            width = std::max<int>(r.right - GetSystemMetrics(SM_CXVSCROLL), 10);
+        }
+        listview::SetColumnWidth(hwnd_, static_cast<int>(c), width);
+    }
+}
+
+void TableBinding::Apply(ui::Property property) {
+    if (property != ui::Property::Entries) return;
+    listview::SetItemCount(hwnd_, table_.Rows().size());
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+LRESULT TableBinding::OnNotify(NMHDR* header) {
+    if (header->code != LVN_GETDISPINFOW) return 0;
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 0;
+    info->item.pszText[0] = L'\0';
+    const auto& rows = table_.Rows();
+    size_t row = static_cast<size_t>(info->item.iItem);
+    size_t column = static_cast<size_t>(info->item.iSubItem);
+    if (info->item.iItem < 0 || row >= rows.size() || info->item.iSubItem < 0 || column >= rows[row].size()) return 0;
+    std::wstring cell = Wide(rows[row][column]);
+    lstrcpynW(info->item.pszText, cell.c_str(), info->item.cchTextMax);
+    return 0;
 }
 
 }  // namespace brenvik::win32

@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "dialog/layout.h"
 #include "ui/buttons.h"
 #include "ui/combo_box.h"
+#include "ui/control_spec.h"
+#include "ui/label.h"
+#include "ui/table_view.h"
 #include "ui/text_box.h"
 #include "win32/control_procedure.h"
 #include "win32/scoped.h"
@@ -31,6 +34,8 @@ public:
     virtual bool Ended() const = 0;
     // Tab and Shift+Tab pressed in a control.
     virtual void OnTab(bool backward) = 0;
+    // Esc pressed in a control whose list is not dropped down.
+    virtual void OnEscape() = 0;
     // Applies a model change to a window without letting it come back as user input.
     virtual void Applying(const std::function<void()>& apply) = 0;
     virtual HWND Tooltip() const = 0;
@@ -39,105 +44,119 @@ public:
 
 class Binding {
 public:
-    Binding(BindingHost& host, ui::Control& model, const dialog::layout::ControlPlace& place)
-        : host_(host), model_(model), place_(place) {}
+    Binding(BindingHost& host, ui::Control& model) : host_(host), model_(model), spec_(*model.Spec()) {}
     virtual ~Binding() = default;
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
     ui::Control& Model() const { return model_; }
-    const dialog::layout::ControlPlace& Place() const { return place_; }
+    const ui::ControlSpec& Spec() const { return spec_; }
     HWND Window() const { return hwnd_; }
     // The window that holds the keyboard focus for this control (a list's edit field).
     virtual HWND FocusWindow() const { return hwnd_; }
     bool Owns(HWND hwnd) const { return hwnd && (hwnd == hwnd_ || GetParent(hwnd) == hwnd_); }
 
     // Creates the window at its place (in pixels, a list's drop-down part included) with the
-    // model's current state, and starts observing the model.
-    virtual void Create(HWND parent, int id, const RECT& place) = 0;
+    // model's current state, and starts observing the model; false when it cannot be created.
+    virtual bool Create(HWND parent, int id, const RECT& place) = 0;
     // The window's height in pixels beyond its box (a list's drop-down part).
     virtual int ExtraHeight(int /*dpi*/) const { return 0; }
     virtual void Apply(ui::Property property) = 0;
     // WM_COMMAND notification codes of this control.
     virtual void OnCommand(WORD /*code*/) {}
+    // WM_NOTIFY from this control; the message's result.
+    virtual LRESULT OnNotify(NMHDR* /*header*/) { return 0; }
     // WM_CTLCOLOR*: a brush for a control with colours of its own, else nullptr.
     virtual HBRUSH CtlColor(HDC /*dc*/, HWND /*from*/) { return nullptr; }
+    // Owner-drawn controls: WM_DRAWITEM for this control.
+    virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
     // Puts a list's window back in line with the model after the list has finished a pick.
     virtual void Reconcile() {}
-    // The window has been given its font (at start and at a change of DPI).
-    virtual void FontApplied() {}
+    // The window has its font and place for the DPI (at start and at a change of DPI).
+    virtual void Placed(int /*dpi*/) {}
     // Brings the window up to the model where a change was held back (a list's entries).
     virtual void Flush() {}
 
+    // The binding of a control's kind; nullptr for a kind that has none.
+    static std::unique_ptr<Binding> For(BindingHost& host, ui::Control& model);
+
 protected:
     void Subclass(HWND hwnd);
-    // Keys of a list whose KeyDown and KeyPress the dialog handles.
-    virtual bool RaisesKeys() const { return false; }
-    // A key the control itself turns into user input; true when it took it.
-    virtual bool OnOwnKey(WPARAM /*vk*/) { return false; }
+    // A key pressed in the control (WM_KEYDOWN, WM_SYSKEYDOWN), before the window's own handling;
+    // true when it is taken and goes no further.
+    virtual bool OnKey(UINT /*msg*/, WPARAM /*vk*/) { return false; }
+    // A character typed in the control (WM_CHAR); true when it is taken and goes no further.
+    virtual bool OnChar(WPARAM /*ch*/) { return false; }
+    // Whether Esc is the control's own (a dropped-down list closes): then it is not the form's.
+    virtual bool OwnsEscape() const { return false; }
     void Observe();
-    // The dialog tooltip's record of `tool`, one of this control's windows, showing `text`.
-    TTTOOLINFOW ToolInfo(HWND tool, std::wstring& text) const;
+    // Registers or removes a tool of the window's tooltip for `tool`, one of this control's
+    // windows: with `text`, or none for an empty text.
+    void SetTip(HWND tool, std::wstring text);
     LRESULT OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The window's own procedure, for what this binding does not handle itself.
     LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) const {
         return procedures_.CallOriginal(hwnd, msg, wp, lp);
     }
+    // Creates a child window of this control at its place; the control's id is its WM_COMMAND id.
+    static HWND CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent,
+                            int id, const RECT& r);
 
     BindingHost& host_;
     ui::Control& model_;
-    const dialog::layout::ControlPlace& place_;
+    const ui::ControlSpec& spec_;
     HWND hwnd_ = nullptr;
-    // Whether the control's windows are tools of the dialog's tooltip, which then needs their
-    // mouse messages.
-    bool has_tip_ = false;
 
 private:
     // The control's windows (the control, a list's edit field) that this binding took over.
     ReplacedProcedures procedures_;
+    // The control's windows that are tools of the window's tooltip, which then needs their
+    // mouse messages.
+    std::vector<HWND> tips_;
 };
 
 class TextBinding : public Binding {
 public:
-    TextBinding(BindingHost& host, ui::TextBox& model, const dialog::layout::ControlPlace& place)
-        : Binding(host, model, place), text_(model) {}
-    void Create(HWND parent, int id, const RECT& place) override;
+    TextBinding(BindingHost& host, ui::TextBox& model) : Binding(host, model), text_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     HBRUSH CtlColor(HDC dc, HWND from) override;
-    void FontApplied() override { UpdateClippedTip(); }
+    void Placed(int dpi) override;
     uint32_t ForeColor() const { return fore_; }
-    // While the text does not fit, the field's tooltip shows it whole (the label preview).
-    void ShowClippedTextInTip() { clipped_tip_ = true; }
 
 private:
     void UpdateClippedTip();
     ui::TextBox& text_;
-    bool clipped_tip_ = false;
-    bool tip_shown_ = false;
     uint32_t fore_ = 0;
     ScopedBrush back_brush_;
+    ScopedFont fitted_font_;  // a numeric field too narrow for the form's font
 };
 
 class ListBinding : public Binding {
 public:
-    ListBinding(BindingHost& host, ui::ComboBox& model, const dialog::layout::ControlPlace& place)
-        : Binding(host, model, place), list_(model) {}
-    void Create(HWND parent, int id, const RECT& place) override;
+    ListBinding(BindingHost& host, ui::ComboBox& model) : Binding(host, model), list_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
     HWND FocusWindow() const override { return edit_ ? edit_ : hwnd_; }
     HWND Edit() const { return edit_; }
     const ui::ComboBox& List() const { return list_; }
     int ExtraHeight(int dpi) const override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
+    void DrawItem(const DRAWITEMSTRUCT& item) override;
+    void Placed(int dpi) override;
     void Reconcile() override;
     void Flush() override;
 
 private:
-    bool RaisesKeys() const override { return true; }
+    bool OnKey(UINT msg, WPARAM vk) override;
+    bool OnChar(WPARAM ch) override;
+    bool OwnsEscape() const override;
     void Resync();
     void ApplyToolTip();
     void RestoreEditText();
+    // Whether the entries show a swatch of the colour in their item data (the colour list).
+    bool Swatches() const { return spec_.swatches; }
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;
@@ -146,35 +165,57 @@ private:
     // Entries changed since the window last took them: filling the colour list adds its
     // entries one at a time, and the window takes them in one pass.
     bool stale_ = false;
+    // The window itself is dropping down or closing its list: the model follows it.
+    bool dropping_ = false;
 };
 
 class ButtonBinding : public Binding {
 public:
-    ButtonBinding(BindingHost& host, ui::CommandButton& model, const dialog::layout::ControlPlace& place)
-        : Binding(host, model, place), button_(model) {}
-    void Create(HWND parent, int id, const RECT& place) override;
+    ButtonBinding(BindingHost& host, ui::CommandButton& model) : Binding(host, model), button_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
 
 private:
-    bool OnOwnKey(WPARAM vk) override;
+    bool OnKey(UINT msg, WPARAM vk) override;
     ui::CommandButton& button_;
 };
 
 class OptionBinding : public Binding {
 public:
-    OptionBinding(BindingHost& host, ui::OptionButton& model, const dialog::layout::ControlPlace& place,
-                  const ui::OptionGroup& group)
-        : Binding(host, model, place), option_(model), group_(group) {}
-    void Create(HWND parent, int id, const RECT& place) override;
+    OptionBinding(BindingHost& host, ui::OptionButton& model) : Binding(host, model), option_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
 
 private:
     // The arrow keys choose the next or the previous button of the frame, as in a dialog.
-    bool OnOwnKey(WPARAM vk) override;
+    bool OnKey(UINT msg, WPARAM vk) override;
     ui::OptionButton& option_;
-    const ui::OptionGroup& group_;
+};
+
+// A line of text that the model sets (a count under a table).
+class LabelBinding : public Binding {
+public:
+    LabelBinding(BindingHost& host, ui::Label& model) : Binding(host, model), label_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
+    void Apply(ui::Property property) override;
+
+private:
+    ui::Label& label_;
+};
+
+// A table of rows: the list view asks for each cell as it paints it.
+class TableBinding : public Binding {
+public:
+    TableBinding(BindingHost& host, ui::TableView& model) : Binding(host, model), table_(model) {}
+    bool Create(HWND parent, int id, const RECT& place) override;
+    void Apply(ui::Property property) override;
+    LRESULT OnNotify(NMHDR* header) override;
+    void Placed(int dpi) override;
+
+private:
+    ui::TableView& table_;
 };
 
 }  // namespace brenvik::win32

@@ -7,20 +7,6 @@
 namespace brenvik::win32 {
 namespace {
 
-struct Widest {
-    std::string_view field;
-    std::wstring_view values[2];
-};
-
-// What each field can hold at its longest: as many characters as its length limit lets the
-// user type, a minus sign first or none; the centre depth is the floor-to-floor height less the
-// centre height, both of four characters.
-constexpr Widest kWidest[] = {
-    {"Text2", {L"-999", L"9999"}}, {"Text3", {L"-999", L"9999"}}, {"Text4", {L"-999", L"9999"}},
-    {"Text6", {L"-999", L"9999"}}, {"Text5", {L"-99", L"999"}},   {"Text9", {L"-9", L"99"}},
-    {"Text1", {L"10998", L"-10998"}},
-};
-
 int TextWidth(HDC dc, std::wstring_view text) {
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
@@ -39,17 +25,13 @@ int Room(HWND edit, int caret) {
 }  // namespace
 
 bool Overflows(HWND edit, std::wstring_view text) {
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    int width = TextWidth(dc, text);
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
-    return width > Room(edit, 0);
+    ScopedWindowDC dc(edit);
+    ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    return TextWidth(dc.get(), text) > Room(edit, 0);
 }
 
-ScopedFont FitNumericField(HWND edit, std::string_view field, int dpi) {
-    auto widest = std::find_if(std::begin(kWidest), std::end(kWidest), [&](const Widest& w) { return w.field == field; });
-    if (widest == std::end(kWidest)) return {};
+ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi) {
+    if (widest.first.empty()) return {};
     const int margin = std::max(1, MulDiv(1, dpi, 96));
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
     const int room = Room(edit, margin);
@@ -57,11 +39,11 @@ ScopedFont FitNumericField(HWND edit, std::string_view field, int dpi) {
     auto font = reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0));
     LOGFONTW lf{};
     if (!font || !GetObjectW(font, sizeof lf, &lf)) return {};
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, font);
-    auto widest_width = [&] {
-        return std::max(TextWidth(dc, widest->values[0]), TextWidth(dc, widest->values[1]));
-    };
+    ScopedWindowDC window_dc(edit);
+    HDC dc = window_dc.get();
+    ScopedSelect restore(dc, font);
+    const std::wstring first = Wide(widest.first), second = Wide(widest.second);
+    auto widest_width = [&] { return std::max(TextWidth(dc, first), TextWidth(dc, second)); };
     int width = widest_width();
     ScopedFont fitted;
     if (width > room) {
@@ -77,8 +59,7 @@ ScopedFont FitNumericField(HWND edit, std::string_view field, int dpi) {
             if (widest_width() <= room) break;
         }
     }
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
+    SelectObject(dc, font);  // the fitted font may go before the device context
     if (fitted) {
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
         // A new font brings the font's own margins back.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "ui/control_spec.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -13,8 +14,8 @@ namespace brenvik::win32 {
 // Gives the edit control of a numeric field narrow inner margins at the DPI and, when its font
 // shows the field's widest value only in part, sets a condensed font of the same height that
 // shows it whole and returns it for the caller to keep while the control uses it; else (and
-// for a field that holds no numbers) an empty font.
-ScopedFont FitNumericField(HWND edit, std::string_view field, int dpi);
+// for a field without widest values: it holds no numbers) an empty font.
+ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi);
 
 // Whether the text, in the edit control's font, is wider than the inside of the control.
 bool Overflows(HWND edit, std::wstring_view text);

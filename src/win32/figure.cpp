@@ -1,16 +1,15 @@
-// The cross-section figure: twenty one-pixel lines and eleven black dots in the window-text colour.
+// A form's figure: one-pixel lines and black dots in the window-text colour.
 #include "win32/figure.h"
 
-#include "dialog/layout.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
 
-void PaintFigure(HDC dc, int dpi) {
-    namespace layout = dialog::layout;
+void PaintFigure(HDC dc, const ui::FormSpec& form, int dpi) {
+    if (form.lines.empty() && form.dots.empty()) return;
     ScopedPen pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT)));
     ScopedSelect use_pen(dc, pen.get());
-    for (const layout::Line& line : layout::Lines()) {
+    for (const ui::Line& line : form.lines) {
         int x1 = Px(line.x1, dpi), y1 = Px(line.y1, dpi), x2 = Px(line.x2, dpi), y2 = Px(line.y2, dpi);
         MoveToEx(dc, x1, y1, nullptr);
         LineTo(dc, x2, y2);
@@ -18,10 +17,10 @@ void PaintFigure(HDC dc, int dpi) {
         SetPixel(dc, x2, y2, GetSysColor(COLOR_WINDOWTEXT));
     }
     ScopedSelect use_brush(dc, GetStockObject(BLACK_BRUSH));
-    for (const layout::Dot& dot : layout::Dots()) {
-        int left = dot.left + (layout::kDotWidth - layout::kDotDiameter) / 2;
-        int top = dot.top + (layout::kDotHeight - layout::kDotDiameter) / 2;
-        int size = Px(layout::kDotDiameter, dpi);
+    for (const ui::Dot& dot : form.dots) {
+        int left = dot.left + (ui::kDotWidth - ui::kDotDiameter) / 2;
+        int top = dot.top + (ui::kDotHeight - ui::kDotDiameter) / 2;
+        int size = Px(ui::kDotDiameter, dpi);
         int x = Px(left, dpi), y = Px(top, dpi);
         Ellipse(dc, x, y, x + size, y + size);
     }

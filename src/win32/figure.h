@@ -1,13 +1,15 @@
-// Drawing the beam cross-section of the dialog: its lines and the dots at their ends.
+// Drawing a form's fixed figure (the dialog's beam cross-section): its lines and the dots at their ends.
 #pragma once
 
 #include <windows.h>
+
+#include "ui/control_spec.h"
 
 namespace brenvik::win32 {
 
 // Twips to pixels at the window's dots per inch.
 inline int Px(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 
-void PaintFigure(HDC dc, int dpi);
+void PaintFigure(HDC dc, const ui::FormSpec& form, int dpi);
 
 }  // namespace brenvik::win32

@@ -20,9 +20,8 @@ bool Installed(std::wstring_view face) {
     lf.lfCharSet = DEFAULT_CHARSET;
     face.copy(lf.lfFaceName, LF_FACESIZE - 1);
     bool found = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &lf, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
+    ScopedWindowDC screen(nullptr);
+    EnumFontFamiliesExW(screen.get(), &lf, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -43,9 +42,10 @@ std::wstring AnyJapaneseFace() {
     LOGFONTW lf{};
     lf.lfCharSet = SHIFTJIS_CHARSET;
     std::vector<std::wstring> faces;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &lf, NoteJapaneseFace, reinterpret_cast<LPARAM>(&faces), 0);
-    ReleaseDC(nullptr, dc);
+    {
+        ScopedWindowDC screen(nullptr);
+        EnumFontFamiliesExW(screen.get(), &lf, NoteJapaneseFace, reinterpret_cast<LPARAM>(&faces), 0);
+    }
     for (const std::wstring& face : faces)
         if (face.find(L"Gothic") != std::wstring::npos || face.find(L"\x30B4\x30B7\x30C3\x30AF") != std::wstring::npos)
             return face;
@@ -83,7 +83,7 @@ const std::pair<std::wstring, bool>& ResolvedFace(std::u16string_view wanted) {
 
 }  // namespace
 
-HFONT CreateDialogFont(const dialog::layout::Font& font, int dpi) {
+HFONT CreateDialogFont(const ui::Font& font, int dpi) {
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(font.size, dpi, 7200);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;

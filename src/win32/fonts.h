@@ -5,15 +5,15 @@
 
 #include <string_view>
 
-#include "dialog/layout.h"
+#include "ui/control_spec.h"
 
 namespace brenvik::win32 {
 
 // The dialog's own default font: the Japanese user-interface face at 9 pt.
-inline constexpr dialog::layout::Font kDefaultFont{u"MS UI Gothic", 900, false, SHIFTJIS_CHARSET};
+inline constexpr ui::Font kDefaultFont{u"MS UI Gothic", 900, false, SHIFTJIS_CHARSET};
 
 // Creates the font, taking the nearest Japanese face that is installed when the one asked for
 // is not. The caller owns the result.
-HFONT CreateDialogFont(const dialog::layout::Font& font, int dpi);
+HFONT CreateDialogFont(const ui::Font& font, int dpi);
 
 }  // namespace brenvik::win32

@@ -5,33 +5,55 @@
 #include <utility>
 
 #include "app/end_program.h"
+#include "win32/messages.h"
 #include "win32/top_window.h"
 
 namespace brenvik::win32 {
 namespace {
 
-// Posted to a window whose program has ended: it is destroyed once the event that ended the
-// program has unwound.
-constexpr UINT kDestroyNow = WM_APP + 2;
+// Counts a nesting while it lasts, however it is left.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --depth_; }
+
+private:
+    int& depth_;
+};
+
+// Sets a flag while it lasts and puts the former value back, however it is left.
+class Setting {
+public:
+    Setting(bool& flag, bool value) : flag_(flag), former_(std::exchange(flag, value)) {}
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+    ~Setting() { flag_ = former_; }
+
+private:
+    bool& flag_;
+    bool former_;
+};
 
 }  // namespace
 
 void ModelEntry::Enter(const std::function<void()>& model_code) {
     if (ended_) return;
-    bool was_pumping = std::exchange(pumping_, false);
-    ++depth_;
-    try {
-        model_code();
-    } catch (const app::ProgramEnded&) {
-        ended_ = true;
-    } catch (const std::exception&) {
-        // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
-        ended_ = true;
-        if (on_fault) on_fault();
+    {
+        Setting not_pumping(pumping_, false);
+        Nesting nested(depth_);
+        try {
+            model_code();
+        } catch (const app::ProgramEnded&) {
+            ended_ = true;
+        } catch (const std::exception&) {
+            // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
+            ended_ = true;
+            if (on_fault) on_fault();
+        }
+        if (depth_ == 1 && !ended_ && on_handled) on_handled();
     }
-    if (depth_ == 1 && !ended_ && on_handled) on_handled();
-    --depth_;
-    pumping_ = was_pumping;
     if (ended_ && depth_ == 0 && window_) {
         // Nothing more reaches the model; the window goes once the notification that ended the
         // program has unwound.
@@ -41,15 +63,13 @@ void ModelEntry::Enter(const std::function<void()>& model_code) {
 }
 
 void ModelEntry::Applying(const std::function<void()>& apply) {
-    ++applying_;
+    Nesting applying(applying_);
     apply();
-    --applying_;
 }
 
 void ModelEntry::PumpPending() {
-    bool was_pumping = std::exchange(pumping_, true);
+    Setting pumping(pumping_, true);
     DispatchPendingMessages(ended_);
-    pumping_ = was_pumping;
 }
 
 bool ModelEntry::OnWindowMessage(UINT msg, WPARAM wp) {

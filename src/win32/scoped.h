@@ -62,6 +62,22 @@ private:
     HGDIOBJ old_;
 };
 
+// A window's device context (the screen's for no window), released when it goes.
+class ScopedWindowDC {
+public:
+    explicit ScopedWindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+    ScopedWindowDC(const ScopedWindowDC&) = delete;
+    ScopedWindowDC& operator=(const ScopedWindowDC&) = delete;
+    ~ScopedWindowDC() {
+        if (dc_) ReleaseDC(hwnd_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND hwnd_;
+    HDC dc_;
+};
+
 // The program's text is UTF-16 like the API's; only the character type differs.
 inline std::wstring Wide(std::u16string_view s) { return std::wstring(s.begin(), s.end()); }
 inline std::u16string Utf16(std::wstring_view s) { return std::u16string(s.begin(), s.end()); }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "win32/controls.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -26,7 +27,7 @@ HWND EditOf(Binding& b) {
 void CaretAtEnd(HWND edit) {
     if (!edit) return;
     int n = GetWindowTextLengthW(edit);
-    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(n), n);
+    edit::SetSel(edit, n, n);
 }
 
 // The key that types a character, as the keyboard reports it in WM_KEYDOWN.
@@ -60,34 +61,95 @@ private:
     std::array<BYTE, 256> saved_{};
 };
 
+// A key's press and release as the keyboard sends them: with Alt held, as a system key.
 void SendKey(HWND target, int vk, int shift) {
     HeldModifiers held(shift);
-    SendMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    const bool alt = (shift & 4) != 0;
+    SendMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), alt ? 0x20000001 : 1);
     if (vk == VK_RETURN) SendMessageW(target, WM_CHAR, L'\r', 1);
-    SendMessageW(target, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001u));
+    if (vk == VK_ESCAPE) SendMessageW(target, WM_CHAR, 0x1B, 1);
+    SendMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001u));
 }
 
-std::wstring ListText(HWND combo, int i) {
-    LRESULT n = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-    if (n == CB_ERR) return {};
-    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
-    n = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(n == CB_ERR ? 0 : static_cast<size_t>(n));
-    return text;
-}
-
+// The text of a tool of the window's tooltip, however long.
 std::wstring ToolTipOf(HWND tooltip, HWND owner, HWND tool) {
     if (!tooltip) return {};
-    std::array<wchar_t, 1024> buffer{};
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
     info.hwnd = owner;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return {};
-    info.lpszText = buffer.data();
-    SendMessageW(tooltip, TTM_GETTEXTW, buffer.size(), reinterpret_cast<LPARAM>(&info));
-    return buffer.data();
+    for (size_t size = 1024;; size *= 2) {
+        std::wstring buffer(size, L'\0');
+        info.lpszText = buffer.data();
+        SendMessageW(tooltip, TTM_GETTEXTW, size, reinterpret_cast<LPARAM>(&info));
+        size_t n = buffer.find(L'\0');
+        if (n + 1 < size) return buffer.substr(0, n);
+    }
 }
+
+// The state of each control, read from its window by the control's kind.
+class WindowReader : public script::StateReader {
+public:
+    explicit WindowReader(const FormWindow& window) : window_(window) {}
+
+    script::ControlState Read(const ui::ControlSpec& spec) const override {
+        Binding* b = window_.Find(spec.name);
+        HWND hwnd = b ? b->Window() : nullptr;
+        if (auto* t = dynamic_cast<TextBinding*>(b)) {
+            auto [start, end] = edit::GetSel(hwnd);
+            return script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(), start, end - start,
+                                          HasStyle(hwnd, ES_READONLY)};
+        }
+        if (auto* l = dynamic_cast<ListBinding*>(b)) {
+            script::ListState s;
+            s.text = Utf16(WindowText(hwnd));
+            s.list_index = combo::GetCurSel(hwnd);
+            int count = combo::GetCount(hwnd);
+            for (int i = 0; i < count; ++i) {
+                s.entries.push_back(Utf16(combo::GetLBText(hwnd, i)));
+                // The integers are the model's alone; the window holds the texts.
+                s.item_data.push_back(l->List().ItemData(i));
+            }
+            s.visible = Shown(hwnd);
+            s.tooltip = Utf16(ToolTipOf(window_.Tooltip(), window_.Main(), hwnd));
+            return s;
+        }
+        if (dynamic_cast<OptionBinding*>(b)) return script::OptionState{button::Checked(hwnd)};
+        if (dynamic_cast<TableBinding*>(b)) {
+            script::TableState s;
+            int rows = listview::GetItemCount(hwnd);
+            for (int r = 0; r < rows; ++r) {
+                std::vector<std::u16string> cells;
+                for (int c = 0; c < static_cast<int>(spec.columns.size()); ++c)
+                    cells.push_back(Utf16(listview::GetItemText(hwnd, r, c)));
+                s.rows.push_back(std::move(cells));
+            }
+            return s;
+        }
+        return script::ButtonState{hwnd && IsWindowEnabled(hwnd) != FALSE};
+    }
+    std::u16string LabelText(const ui::ControlSpec& spec) const override {
+        Binding* b = window_.Find(spec.name);
+        HWND hwnd = b ? b->Window() : window_.FixedWindow(spec.name);
+        return hwnd ? Utf16(WindowText(hwnd)) : std::u16string();
+    }
+    std::vector<std::u16string> FirstColumn(const ui::ControlSpec& spec) const override {
+        std::vector<std::u16string> cells;
+        if (Binding* b = window_.Find(spec.name)) {
+            int rows = listview::GetItemCount(b->Window());
+            for (int r = 0; r < rows; ++r) cells.push_back(Utf16(listview::GetItemText(b->Window(), r, 0)));
+        }
+        return cells;
+    }
+    std::string Focus() const override {
+        Binding* focused = window_.BindingOf(GetFocus());
+        return focused ? std::string(focused->Model().Name()) : std::string();
+    }
+
+private:
+    const FormWindow& window_;
+};
 
 }  // namespace
 
@@ -112,9 +174,8 @@ void ScriptDriver::Perform(const script::Action& action) {
         case ActionKind::Pick: {
             if (!list || !Shown(hwnd)) break;
             focus();
-            int count = static_cast<int>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0));
-            if (action.index < 0 || action.index >= count) break;
-            SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(action.index), 0);
+            if (action.index < 0 || action.index >= combo::GetCount(hwnd)) break;
+            combo::SetCurSel(hwnd, action.index);
             SendMessageW(window_.Main(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(hwnd));
             break;
@@ -138,9 +199,9 @@ void ScriptDriver::Perform(const script::Action& action) {
                 // What the edit control's own paste keeps of a text with line breaks.
                 std::wstring line = Wide(ui::FirstLine(action.text));
                 CaretAtEnd(edit);
-                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+                edit::ReplaceSel(edit, line);
             } else {
-                SendMessageW(edit, EM_SETSEL, 0, -1);
+                edit::SetSel(edit, 0, -1);
                 SendKey(edit, VK_DELETE, 0);
             }
             break;
@@ -151,13 +212,13 @@ void ScriptDriver::Perform(const script::Action& action) {
             script::KeyStroke key = script::KeyOf(action.key);
             // A list's key is pressed with the caret at the end of its edit field; in a text
             // field it acts where the caret or the selection stands.
-            if (list && key.key_code != VK_TAB) CaretAtEnd(edit);
+            if (list && key.key_code != VK_TAB && key.key_code != VK_F4 && !(key.shift & 4)) CaretAtEnd(edit);
             SendKey(b->FocusWindow(), key.key_code, key.shift);
             break;
         }
         case ActionKind::Click:
             if (!IsWindowEnabled(hwnd)) break;
-            SendMessageW(hwnd, BM_CLICK, 0, 0);
+            button::Click(hwnd);
             break;
         case ActionKind::Close:
         case ActionKind::Dump:
@@ -179,40 +240,7 @@ void ScriptDriver::TypeWhereTheFocusIs(std::u16string_view text) {
 }
 
 script::DialogState ScriptDriver::ReadState() const {
-    script::DialogState state;
-    for (std::string_view name : script::kDumpOrder) {
-        Binding* b = window_.Find(name);
-        if (!b) continue;
-        HWND hwnd = b->Window();
-        if (auto* t = dynamic_cast<TextBinding*>(b)) {
-            DWORD start = 0, end = 0;
-            SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            state.controls.emplace_back(
-                name, script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(), static_cast<int>(start),
-                                             static_cast<int>(end - start), HasStyle(hwnd, ES_READONLY)});
-        } else if (auto* l = dynamic_cast<ListBinding*>(b)) {
-            script::ListState s;
-            s.text = Utf16(WindowText(hwnd));
-            s.list_index = static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0));
-            int count = static_cast<int>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0));
-            for (int i = 0; i < count; ++i) {
-                s.entries.push_back(Utf16(ListText(hwnd, i)));
-                // The integers are the model's alone; the window holds the texts.
-                s.item_data.push_back(l->List().ItemData(i));
-            }
-            s.visible = Shown(hwnd);
-            s.tooltip = Utf16(ToolTipOf(window_.Tooltip(), window_.Main(), hwnd));
-            state.controls.emplace_back(name, std::move(s));
-        } else if (dynamic_cast<OptionBinding*>(b)) {
-            bool checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-            state.controls.emplace_back(name, script::OptionState{checked});
-        } else {
-            state.controls.emplace_back(name, script::ButtonState{IsWindowEnabled(hwnd) != FALSE});
-        }
-    }
-    Binding* focused = window_.BindingOf(GetFocus());
-    state.focus = focused ? std::string(focused->Model().Name()) : std::string();
-    return state;
+    return script::CaptureForm(window_.Model().Form().Spec(), WindowReader(window_));
 }
 
 }  // namespace brenvik::win32

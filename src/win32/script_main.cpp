@@ -1,4 +1,4 @@
-// brenvik-script.exe: runs the real dialog window in a working folder and plays a script of user actions.
+// brenvik-script.exe: runs a form's real window in a working folder and plays a script of user actions.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -8,15 +8,15 @@
 #include <string>
 #include <variant>
 
-#include "dialog/brenvik.h"
+#include "dialog/forms.h"
 #include "script/script.h"
 #include "script/transcript.h"
+#include "settings/check_tar32dll.h"
 #include "text/codepage.h"
-#include "win32/dialog_window.h"
+#include "win32/form_window.h"
 #include "win32/model_entry.h"
 #include "win32/script_driver.h"
 #include "win32/scoped.h"
-#include "win32/tally_script.h"
 #include "win32/windows_platform.h"
 
 namespace {
@@ -69,11 +69,14 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring script_path;
     std::optional<int32_t> archiver = 1;
     std::wstring hold_until;
-    bool tally = false;  // the tally window instead of the label dialog
+    const dialog::FormChoice* form = &dialog::LabelDialog();
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
-        if (arg == L"--tally") {
-            tally = true;
+        // --tally: the window of the host's tally BAT instead of the label dialog.
+        const dialog::FormChoice* other =
+            arg.size() > 2 && arg.starts_with(L"--") ? dialog::FindForm(text::ToUtf8(win32::Utf16(arg.substr(2)))) : nullptr;
+        if (other) {
+            form = other;
         } else if (arg == L"--dir" && i + 1 < argc) {
             dir = argv[++i];
         } else if (arg == L"--hold-until" && i + 1 < argc) {
@@ -81,7 +84,7 @@ int wmain(int argc, wchar_t** argv) {
         } else if (arg == L"--archiver" && i + 1 < argc) {
             std::wstring v = argv[++i];
             if (v == L"present") archiver = 1;
-            else if (v == L"missing") archiver = 53;
+            else if (v == L"missing") archiver = settings::kTar32Missing;
             else if (v == L"no-function") archiver = 0;
             else if (v == L"probe") archiver.reset();
             else return Usage();
@@ -105,7 +108,7 @@ int wmain(int argc, wchar_t** argv) {
             return 2;
         }
     }
-    auto parsed = script::ParseScript(source, tally ? script::ScriptWindow::Tally : script::ScriptWindow::Dialog);
+    auto parsed = script::ParseScript(source, form->spec);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;
@@ -115,16 +118,14 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
 
-    if (tally) return win32::RunTallyScript(std::get<std::vector<script::Action>>(parsed), hold_until, Emit);
-
     ScriptPlatform platform(archiver);
-    dialog::Brenvik dialog(platform);
-    win32::DialogWindow window(dialog);
+    std::unique_ptr<ui::FormModel> model = form->make(platform);
+    win32::FormWindow window(*model);
     window.on_fault = [&] {
-        platform.ShowMessage(win32::kUnexpectedError, dialog.Caption(), app::Icon::Error);
+        platform.ShowMessage(win32::kUnexpectedError, model->Caption(), app::Icon::Error);
     };
     if (!window.Create()) {
-        std::fprintf(stderr, "brenvik-script: cannot create the dialog window\n");
+        std::fprintf(stderr, "brenvik-script: cannot create the window\n");
         return 1;
     }
     platform.Bind(window);

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "settings/check_tar32dll.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
 namespace {
 
-constexpr int32_t kNotFound = 53;
 
 #ifndef LOAD_LIBRARY_SEARCH_APPLICATION_DIR
 #define LOAD_LIBRARY_SEARCH_APPLICATION_DIR 0x00000200
@@ -72,7 +72,7 @@ int32_t Tar32_Check() {
     ScopedLibrary library(LoadFromTrustedFolders(error));
     SetErrorMode(old_mode);
     // A library that is there but cannot be loaded (another bitness, a broken file) is found.
-    if (!library) return IsMissing(error) ? kNotFound : 0;
+    if (!library) return IsMissing(error) ? settings::kTar32Missing : 0;
     using QueryFunctionList = int(WINAPI*)(int);
     auto query = reinterpret_cast<QueryFunctionList>(
         reinterpret_cast<void*>(GetProcAddress(library.get(), "TarQueryFunctionList")));

@@ -2,6 +2,7 @@
 #include "win32/top_window.h"
 
 #include "win32/figure.h"
+#include "win32/scoped.h"
 
 namespace brenvik::win32 {
 
@@ -12,9 +13,8 @@ int WindowDpi(HWND hwnd) {
     if (get_dpi && hwnd) {
         if (UINT dpi = get_dpi(hwnd)) return static_cast<int>(dpi);
     }
-    HDC dc = GetDC(nullptr);
-    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    ScopedWindowDC screen(nullptr);
+    int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     return dpi > 0 ? dpi : 96;
 }
 

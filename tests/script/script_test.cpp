@@ -64,8 +64,8 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
         {"type Text2 25", 1},             // the text is a JSON string
         {"type Text2 \"25", 1},
         {"type Command1 \"a\"", 1},
-        {"key Combo2 Escape", 1},
-        {"key Escape", 1},                // no such key, and no such control
+        {"key Combo2 Esc", 1},
+        {"key Esc", 1},                   // no such key, and no such control
         {"type 25", 1},
         {"click Text2", 1},
         {"dump now", 1},

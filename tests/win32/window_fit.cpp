@@ -10,7 +10,7 @@
 
 #include "dialog/brenvik.h"
 #include "text/codepage.h"
-#include "win32/dialog_window.h"
+#include "win32/form_window.h"
 #include "win32/scoped.h"
 #include "win32/windows_platform.h"
 
@@ -74,7 +74,7 @@ std::wstring ToolTipOf(HWND tooltip, HWND owner, HWND tool) {
 int wmain() {
     win32::WindowsPlatform platform;
     dialog::Brenvik dialog(platform);
-    win32::DialogWindow window(dialog);
+    win32::FormWindow window(dialog);
     if (!window.Create()) {
         std::printf("FAIL the dialog window is created\n");
         return 1;

@@ -1,15 +1,15 @@
-// The dialog's native window: the controls at their places, the figure, and the way in for user input.
+// The native window of any form: its controls created from the form's table and bound to the
+// model, the figure, DPI changes, tooltips, focus, and the way in for user input.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "dialog/brenvik.h"
+#include "ui/form.h"
 #include "win32/bindings.h"
 #include "win32/control_procedure.h"
 #include "win32/model_entry.h"
@@ -17,16 +17,19 @@
 
 namespace brenvik::win32 {
 
-class DialogWindow : public BindingHost {
+class FormWindow : public BindingHost {
 public:
-    explicit DialogWindow(dialog::Brenvik& dialog);
-    ~DialogWindow() override;
+    explicit FormWindow(ui::FormModel& model);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
 
-    // Creates the window hidden, every control bound to its model object.
+    // Creates the window hidden, every control bound to its model object; false when a window
+    // cannot be created or the form's table names a control the model lacks.
     bool Create();
     // Shows the window with the focus where the model has it.
     void Show();
-    // Runs the program's start-up; false once it has ended the program.
+    // Runs the form's start-up; false once it has ended the program.
     bool Load();
     // Handles the events that are waiting (the program's DoEvents).
     void PumpPending();
@@ -36,49 +39,56 @@ public:
     // Runs the message loop until the window is gone.
     void RunMessageLoop();
 
+    ui::FormModel& Model() const { return model_; }
     HWND Main() const override { return hwnd_; }
     HWND Tooltip() const override { return tooltip_; }
     bool Ended() const override { return entry_.Ended(); }
     bool AcceptsInput() const override { return entry_.AcceptsInput(); }
     void Enter(const std::function<void()>& model_code) override { entry_.Enter(model_code); }
     void OnTab(bool backward) override;
+    void OnEscape() override;
     void Applying(const std::function<void()>& apply) override { entry_.Applying(apply); }
 
     // For the script runner, which drives and reads the windows themselves.
     Binding* Find(std::string_view name) const;
     Binding* BindingOf(HWND hwnd) const;
+    // The window of a frame or a fixed label, which no model object stands behind.
+    HWND FixedWindow(std::string_view name) const;
 
     // Told when model code fails with an error it did not expect; the run then ends.
     std::function<void()> on_fault;
 
 private:
+    struct Fixed {
+        const ui::ControlSpec* spec;
+        HWND hwnd;
+    };
+    struct FontEntry {
+        const ui::Font* face;
+        ScopedFont font;
+    };
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    void CreateControls();
+    bool CreateControls();
     // Whether the controls already stand at their places for the DPI (just created there).
     enum class Placed { Already, No };
     void ApplyDpi(int dpi, Placed placed);
-    static RECT Pixels(const dialog::layout::Box& box, int extra, int dpi);
-    static RECT PlaceOf(const Binding& b, int dpi);
+    RECT PlaceOf(const ui::ControlSpec& spec, int extra) const;
+    SIZE WindowSizeForClient(int dpi) const;
     void FocusModelControl();
-    HFONT FontFor(const dialog::layout::Font* font) const;
+    HFONT FontFor(const ui::Font* font) const;
 
-    dialog::Brenvik& dialog_;
+    ui::FormModel& model_;
+    const ui::FormSpec& spec_;
     HWND owner_ = nullptr;
     HWND hwnd_ = nullptr;
     ModelEntry entry_{hwnd_};
     HWND tooltip_ = nullptr;
-    HWND frame_ = nullptr;
-    ReplacedProcedures frame_procedure_;  // the frame paints its own inside
+    ReplacedProcedures frame_procedures_;  // the frames paint their own inside
     std::vector<std::unique_ptr<Binding>> bindings_;
-    std::vector<std::pair<const dialog::layout::Label*, HWND>> labels_;
-    struct FontEntry {
-        const dialog::layout::Font* face;
-        ScopedFont font;
-    };
+    std::vector<Fixed> fixed_;
     std::vector<FontEntry> fonts_;
     ScopedFont default_font_;
-    std::vector<ScopedFont> fitted_fonts_;  // numeric fields too narrow for the dialog's font
     int dpi_ = 96;
 };
 

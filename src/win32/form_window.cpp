@@ -1,0 +1,299 @@
+// A form's window: creation from its table, DPI scaling, the figure, and event entry.
+#include "win32/form_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "win32/controls.h"
+#include "win32/figure.h"
+#include "win32/fonts.h"
+#include "win32/messages.h"
+#include "win32/top_window.h"
+
+namespace brenvik::win32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"BrenvikForm";
+constexpr int kFirstControlId = 100;
+constexpr DWORD kStyle = kTopWindowStyle;
+constexpr DWORD kExStyle = 0;
+
+void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE); }
+
+}  // namespace
+
+FormWindow::FormWindow(ui::FormModel& model) : model_(model), spec_(model.Form().Spec()) {
+    entry_.on_fault = [this] {
+        if (on_fault) on_fault();
+    };
+    // Whenever model code returns to the window, the windows are brought up to the model.
+    entry_.on_handled = [this] { Flush(); };
+    entry_.focus_model_control = [this] { FocusModelControl(); };
+    entry_.on_close = [this] { model_.Form_Unload(); };
+}
+
+FormWindow::~FormWindow() {
+    entry_.End();
+    for (auto& b : bindings_) b->Model().observer = nullptr;
+    model_.Form().focus_observer = nullptr;
+    if (hwnd_) DestroyWindow(hwnd_);
+    if (owner_) DestroyWindow(owner_);
+}
+
+SIZE FormWindow::WindowSizeForClient(int dpi) const {
+    return win32::WindowSizeForClient(spec_.client_width, spec_.client_height, kStyle, kExStyle, dpi);
+}
+
+bool FormWindow::Create() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    RegisterTopWindowClass(kWindowClass, ViewWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>);
+    owner_ = CreateHiddenOwner();
+    SIZE size = WindowSizeForClient(WindowDpi(nullptr));
+    std::wstring caption = Wide(model_.Caption());
+    hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                            size.cy, owner_, nullptr, instance, this);
+    if (!hwnd_) return false;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance,
+                               nullptr);
+    // The controls are made at their places and in their fonts for the window's DPI: no control
+    // is moved or redrawn after it exists.
+    dpi_ = WindowDpi(hwnd_);
+    if (!CreateControls()) return false;
+    model_.Form().focus_observer = [this](ui::Control& control) {
+        if (Binding* b = Find(control.Name()))
+            Applying([&] {
+                if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
+            });
+    };
+    ApplyDpi(dpi_, Placed::Already);
+    // The monitor the window landed on may have another DPI than the one it was sized for.
+    SIZE fitted = WindowSizeForClient(dpi_);
+    if (fitted.cx != size.cx || fitted.cy != size.cy)
+        SetWindowPos(hwnd_, nullptr, 0, 0, fitted.cx, fitted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+bool FormWindow::CreateControls() {
+    // Every control of the table that the user works has its model object; a label may have one.
+    std::vector<std::unique_ptr<Binding>> all;
+    for (const ui::ControlSpec* c : spec_.controls) {
+        ui::Control* model = model_.Form().Find(c->name);
+        if (!model || model->Spec() != c) {
+            if (ui::TakesInput(c->kind)) return false;
+            continue;
+        }
+        std::unique_ptr<Binding> b = Binding::For(*this, *model);
+        if (!b) return false;
+        all.push_back(std::move(b));
+    }
+    // Creation order is the focus order, the option buttons before their frame so that the frame,
+    // lower in the window order, never paints over them.
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Spec().tab < b->Spec().tab; });
+    int id = kFirstControlId;
+    for (auto& b : all) {
+        if (!b->Create(hwnd_, id++, PlaceOf(b->Spec(), b->ExtraHeight(dpi_)))) return false;
+        bindings_.push_back(std::move(b));
+    }
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const ui::ControlSpec* c : spec_.controls) {
+        if (c->kind != ui::Kind::Frame && (c->kind != ui::Kind::Label || Find(c->name))) continue;
+        RECT r = PlaceOf(*c, 0);
+        DWORD style = c->kind == ui::Kind::Frame ? BS_GROUPBOX : SS_LEFT | SS_NOPREFIX;
+        HWND h = CreateWindowExW(0, c->kind == ui::Kind::Frame ? L"BUTTON" : L"STATIC", Wide(c->caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left, r.top, r.right - r.left,
+                                 r.bottom - r.top, hwnd_, nullptr, instance, nullptr);
+        if (!h) return false;
+        // The parent clips its children, so a frame paints its own inside.
+        if (c->kind == ui::Kind::Frame)
+            frame_procedures_.Replace(h, OwnedControlProc<FormWindow, &FormWindow::OnFrameMessage>, this);
+        fixed_.push_back({c, h});
+    }
+    return true;
+}
+
+HFONT FormWindow::FontFor(const ui::Font* face) const {
+    for (const FontEntry& f : fonts_)
+        if (face && f.face == face) return f.font.get();
+    return default_font_.get();
+}
+
+RECT FormWindow::PlaceOf(const ui::ControlSpec& spec, int extra) const {
+    ui::Box box = spec.box;
+    if (!spec.frame.empty())
+        if (const ui::ControlSpec* frame = spec_.Find(spec.frame)) {
+            box.left += frame->box.left;
+            box.top += frame->box.top;
+        }
+    int left = Px(box.left, dpi_), top = Px(box.top, dpi_);
+    return {left, top, left + Px(box.width, dpi_), top + Px(box.height, dpi_) + extra};
+}
+
+void FormWindow::ApplyDpi(int dpi, Placed placed) {
+    // Fonts and places change with redrawing off and each control untouched on screen; the
+    // whole window is drawn once at the end. A hidden window (at creation) draws nothing anyway,
+    // and WM_SETREDRAW would mark it visible.
+    const bool shown = IsWindowVisible(hwnd_) != FALSE;
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    dpi_ = dpi;
+    // The fonts of the former DPI go only once every control has its new one.
+    ScopedFont former_default = std::exchange(default_font_, ScopedFont(CreateDialogFont(kDefaultFont, dpi)));
+    std::vector<FontEntry> former = std::move(fonts_);
+    fonts_.clear();
+    for (const ui::ControlSpec* c : spec_.controls) {
+        if (!c->font || std::any_of(fonts_.begin(), fonts_.end(), [&](const FontEntry& f) { return f.face == c->font; }))
+            continue;
+        fonts_.push_back({c->font, ScopedFont(CreateDialogFont(*c->font, dpi))});
+    }
+    for (auto& b : bindings_) {
+        SetFont(b->Window(), FontFor(b->Spec().font), false);
+        if (placed == Placed::No) Move(b->Window(), PlaceOf(b->Spec(), b->ExtraHeight(dpi)));
+        b->Placed(dpi);
+    }
+    for (const Fixed& f : fixed_) {
+        SetFont(f.hwnd, FontFor(f.spec->font), false);
+        if (placed == Placed::No) Move(f.hwnd, PlaceOf(*f.spec, 0));
+    }
+    if (tooltip_) SetFont(tooltip_, default_font_.get(), true);
+    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void FormWindow::Show() {
+    Applying([&] {
+        ShowTopWindow(hwnd_);
+        FocusModelControl();
+    });
+}
+
+bool FormWindow::Load() {
+    Enter([this] { model_.Form_Load(); });
+    return !entry_.Ended();
+}
+
+void FormWindow::FocusModelControl() {
+    ui::Control* focus = model_.Form().Focus();
+    if (!focus) return;
+    if (Binding* b = Find(focus->Name()))
+        if (!b->Owns(GetFocus())) SetFocus(b->FocusWindow());
+}
+
+void FormWindow::OnTab(bool backward) {
+    Enter([&] {
+        if (backward)
+            model_.Form().FocusPrevious();
+        else
+            model_.Form().FocusNext();
+    });
+}
+
+void FormWindow::OnEscape() {
+    Enter([&] { model_.Form().UserEscape(); });
+}
+
+void FormWindow::Flush() {
+    Applying([&] {
+        for (auto& b : bindings_) b->Flush();
+    });
+}
+
+void FormWindow::PumpPending() {
+    Flush();
+    entry_.PumpPending();
+}
+
+void FormWindow::RunMessageLoop() { DispatchMessagesWhile(hwnd_); }
+
+Binding* FormWindow::Find(std::string_view name) const {
+    for (auto& b : bindings_)
+        if (b->Model().Name() == name) return b.get();
+    return nullptr;
+}
+
+Binding* FormWindow::BindingOf(HWND hwnd) const {
+    for (auto& b : bindings_)
+        if (b->Owns(hwnd)) return b.get();
+    return nullptr;
+}
+
+HWND FormWindow::FixedWindow(std::string_view name) const {
+    for (const Fixed& f : fixed_)
+        if (f.spec->name == name) return f.hwnd;
+    return nullptr;
+}
+
+LRESULT FormWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    return frame_procedures_.CallOriginal(hwnd, msg, wp, lp);
+}
+
+LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (entry_.OnWindowMessage(msg, wp)) return 0;
+    switch (msg) {
+        case WM_COMMAND: {
+            // IDOK and IDCANCEL never come from a control here: the form has no default or
+            // cancel button that the window itself knows of.
+            HWND from = reinterpret_cast<HWND>(lp);
+            if (!from) return 0;
+            if (Binding* b = BindingOf(from)) b->OnCommand(HIWORD(wp));
+            return 0;
+        }
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lp);
+            if (Binding* b = BindingOf(header->hwndFrom)) return b->OnNotify(header);
+            break;
+        }
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp)))
+                if (HBRUSH brush = b->CtlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)))
+                    return reinterpret_cast<LRESULT>(brush);
+            break;
+        case WM_MEASUREITEM: {
+            // An owner-drawn list asks while it is being created, before its font: a line of the
+            // form's font at this DPI; the list sets its heights from the font once it has it.
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+            item->itemHeight = static_cast<UINT>(MulDiv(15, dpi_, 96));
+            return TRUE;
+        }
+        case WM_DRAWITEM: {
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+            if (Binding* b = BindingOf(item->hwndItem)) b->DrawItem(*item);
+            return TRUE;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            PaintFigure(dc, spec_, dpi_);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_DPICHANGED: {
+            ApplyDpi(HIWORD(wp), Placed::No);
+            auto* suggested = reinterpret_cast<RECT*>(lp);
+            SIZE size = WindowSizeForClient(dpi_);
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case kReconcileList:
+            if (!entry_.Ended())
+                if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp))) b->Reconcile();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace brenvik::win32
