@@ -119,6 +119,7 @@ TEST(TallyCsv, StandsBesideTheDrawingOrInTheWorkingFolder) {
         EXPECT_EQ(got.in_working_folder, c.want.in_working_folder);
     }
     EXPECT_EQ(PlaceCsv(u"", u"D:\\", u'\\').path, u"D:\\スリーブ集計.csv");
+    EXPECT_EQ(PlaceCsv(u"3F.jww", u"/home/jw/", u'/').path, u"/home/jw/スリーブ集計.csv");
 }
 
 }  // namespace
