@@ -79,6 +79,9 @@ TEST_F(DimensionFields, TheCentreDepthFollowsOnlyWhileItsGuardHolds) {
     dialog->Text3.SetText(u"2000");
     dialog->Text2.SetText(u"2500");
     EXPECT_EQ(dialog->Text1.Text(), u"-500");
+    dialog->Text2.SetText(u"");          // stale again
+    dialog->Text6.SetText(u"250");       // a width edit with a beam depth over 0 repairs it: 2000 - 0
+    EXPECT_EQ(dialog->Text1.Text(), u"2000");
 }
 
 TEST_F(DimensionFields, AStaleDepthShowsInTheLabelUntilTheHeightIsBack) {

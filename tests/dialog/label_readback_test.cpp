@@ -56,6 +56,7 @@ TEST_F(MojiCheck, AnUnknownPipeTypeIsInsertedAtTheTopAndPicked) {
 
 TEST_F(MojiCheck, AnUnknownDiameterWarnsAndTheRestIsStillRead) {
     Select(u"φ65x245(D)FL+2500芯(-600)");
+    dialog->Text4.SetFocus();
     EXPECT_TRUE(dialog->Moji_Check());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"管径データを確認してください。");
@@ -97,13 +98,51 @@ TEST_F(MojiCheck, TextsWithoutTheShapeOfALabelLeaveTheDialogUntouched) {
     }
 }
 
+// The centre height as its field keeps it (the digit filter takes the point out) gives the floor height.
+TEST_F(MojiCheck, TheFloorHeightFollowsTheCentreHeightAsItsFieldKeepsIt) {
+    Select(u"φ100x245(R)FL+2500.5芯(-600)");
+    EXPECT_TRUE(dialog->Moji_Check());
+    EXPECT_EQ(dialog->Text2.Text(), u"25005");
+    EXPECT_EQ(dialog->Text3.Text(), u"25605");
+}
+
 // At start-up a text that is no label is reported, and the dialog stays open.
 TEST_F(MojiCheck, StartUpReportsATextThatIsNoLabel) {
-    EXPECT_FALSE(Start({u"hq", u"file=" + testing::DemoDrawing(), u"lg0", u"ly0",
-                        u"ch 100 200 1 0 \"配管スリーブ"}));
-    ASSERT_FALSE(platform.messages.empty());
-    EXPECT_EQ(platform.messages.back().text, u"値の取得に失敗しました。");
-    EXPECT_EQ(platform.messages.back().icon, app::Icon::Error);
+    const std::vector<std::u16string> selections[] = {
+        {u"ch 100 200 1 0 \"配管スリーブ"},
+        {u"ch 100 200 1 0 \"φ100x245(R)FL+2500芯(-600)", u"ch 100 200 1 0"},  // the last line read has no text
+    };
+    for (const std::vector<std::u16string>& selection : selections) {
+        SCOPED_TRACE(ToUtf8(selection.back()));
+        dialog = std::make_unique<Brenvik>(platform);
+        platform.messages.clear();
+        std::vector<std::u16string> lines = {u"hq", u"file=" + testing::DemoDrawing(), u"lg0", u"ly0"};
+        lines.insert(lines.end(), selection.begin(), selection.end());
+        EXPECT_FALSE(Start(lines));
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back().text, u"値の取得に失敗しました。");
+        EXPECT_EQ(platform.messages.back().icon, app::Icon::Error);
+    }
+}
+
+// A list of 32,767 pipe types takes no more: a selected label's type is not picked in another's
+// place (start-up still checks the sleeve, which no pick did), and a type confirmed with Enter
+// leaves the first entry its colour.
+TEST_F(MojiCheck, AFullPipeTypeListTakesNoNewType) {
+    while (dialog->Combo2.ListCount() < 32767) dialog->Combo2.AddItem(u"(A)");
+    dialog->Combo2.SetItemData(0, 77);
+    SetFields(u"3100", u"2500", u"900", u"0", u"250");  // as the label gives them: no change to re-check on
+    std::vector<std::u16string> host = testing::HostHeader();
+    host.push_back(u"ch 100 200 1 0 \"φ100x245(VP)FL+2500芯(-600)");
+    EXPECT_FALSE(Start(host));
+    EXPECT_EQ(dialog->Combo2.ListCount(), 32767);
+    EXPECT_EQ(dialog->Combo2.ListIndex(), -1);
+    EXPECT_EQ(dialog->Text7.Text(), u"φ100x245FL+2500芯(-600)");
+    for (char16_t c : std::u16string(u"(X)")) dialog->Combo2.UserType(c);
+    dialog->Combo2.UserKey(ui::kKeyEnter, 0);
+    EXPECT_EQ(dialog->Combo2.ListCount(), 32767);
+    EXPECT_EQ(dialog->Combo2.List(0), u"(R)");
+    EXPECT_EQ(dialog->Combo2.ItemData(0), 77);
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST_F(PipeList, AnEmptyTypeConfirmedGivesALabelWithoutPipeType) {
     EXPECT_EQ(List(), With(u"", kStandard));
     EXPECT_EQ(dialog->Combo2.ListIndex(), 0);
     EXPECT_EQ(dialog->Text7.Text(), u"φ100x245FL+2500芯(-600)");
+    // A colour picked then reaches the empty type, which the colour list's Enter handling skips.
+    dialog->Combo4.AddItem(u"線色2");
+    dialog->Combo4.SetItemData(1, 0x00FF00);
+    dialog->Combo4.SetListIndex(1);
+    EXPECT_EQ(dialog->Combo2.ItemData(0), 0x00FF00);
 }
 
 TEST_F(PipeList, WithoutAColourPickATypeKeepsItsColourAndANewOneHasNone) {

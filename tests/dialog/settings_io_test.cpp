@@ -128,6 +128,7 @@ TEST_F(Settings, ItemDataMustBeAWholeNumberThatFits) {
         {u"2.5", 2},          // halves to the even neighbour
         {u"3.5", 4},
         {u"1E3", 1000},
+        {u"+255", 255},
         {u"", 50},            // no number: the entry keeps its data
         {u"  ", 50},
         {u"12abc", 50},
@@ -135,6 +136,7 @@ TEST_F(Settings, ItemDataMustBeAWholeNumberThatFits) {
         {u"-2147483649", 50},
         {u"99999999999999999999", 50},
         {u"1E999", 50},
+        {u"1E", 50},          // an exponent without digits
         {u"１２", 50},        // a diameter line is not narrowed
         {u"&h10", 50},
     };

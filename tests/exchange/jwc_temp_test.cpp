@@ -85,6 +85,7 @@ TEST(JwcTemp, TextTypeLines) {
         {{u"cn0 3.5 3.5 0.5 5"}, u"", true, true},
         {{u"cn0 3.5 3.5 0.5 5", u"cn3"}, u"3", false, true},   // a later numbered type wins
         {{u"cn0 3.5"}, u"", false, false},                      // too short to give a size
+        {{u"cn0 3.5 3.5"}, u"", false, false},                  // a width but no spacing
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> lines = {u"hq", u"hcw 2 2.5 3", u"hcd 0 0 0.5"};

@@ -111,6 +111,7 @@ TEST(LabelWriter, LinesTooShortForTheOutputAreReported) {
         {[](JwcTempData& d) { d.HsParts = {u"hs"}; }, u"3", missing(u"縮尺の行（hs）")},
         {[](JwcTempData& d) { d.LgParts = {u"lgf"}; d.HsParts.resize(16); }, u"3", missing(u"縮尺の行（hs）")},
         {[](JwcTempData& d) { d.HcwParts.resize(3); }, u"3", missing(u"文字幅の行（hcw）")},
+        {[](JwcTempData& d) { d.HcwParts.resize(10); }, u"10", missing(u"文字幅の行（hcw）")},  // type 10: the 11th field
         {[](JwcTempData& d) { d.HcdParts.clear(); }, u"3", missing(u"文字間隔の行（hcd）")},
         {[](JwcTempData& d) { d.LgParts.clear(); }, u"3", missing(u"レイヤグループの行（lg）")},
         {[](JwcTempData& d) { d.Hp1Parts = {u"hp1", u"10"}; }, u"3", missing(u"指示点の行（hp1）")},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/split.h"
@@ -68,6 +70,14 @@ TEST(TallyTable, TakesTheFreeSizeTypeTheLayerGroupsScaleAndTheTextsWithoutARange
     EXPECT_EQ(out.lines[0], u"cn0 4 5 1 3");
     // Height 5 at scale 50: 250, one height right of the rightmost selected text.
     EXPECT_EQ(out.lines[1].substr(0, 9), u" 450 300 ");
+
+    // Group f takes the last scale, 25 here: the diameter's text a quarter as long as at 100.
+    s = Host();
+    s.host.LgParts = {u"lgf"};
+    s.host.HsParts.back() = u"25";
+    out = BuildTallyTable(s, OneGroup());
+    EXPECT_TRUE(std::any_of(out.lines.begin(), out.lines.end(),
+                            [](const std::u16string& line) { return line.ends_with(u" 156.25 0 \"φ100"); }));
 }
 
 TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
@@ -119,6 +129,7 @@ TEST(TallyCsv, StandsBesideTheDrawingOrInTheWorkingFolder) {
         EXPECT_EQ(got.in_working_folder, c.want.in_working_folder);
     }
     EXPECT_EQ(PlaceCsv(u"", u"D:\\", u'\\').path, u"D:\\スリーブ集計.csv");
+    EXPECT_EQ(PlaceCsv(u"3F.jww", u"/home/jw/", u'/').path, u"/home/jw/スリーブ集計.csv");
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(Tally, TextsThatAreNoLabelAreListedInTheirOrder) {
         {"FL+ too early: no pipe length", u"φ100(R)FL+2500芯(-600)"},
         {"a pipe length that is no number", u"φ100xABC(R)FL+2500芯(-600)"},
         {"a pipe length with a unit", u"φ100x245mm(R)FL+2500芯(-600)"},
+        {"a pipe length ending in its point", u"φ100x245.(R)FL+2500芯(-600)"},
         {"no x before the length", u"φ1000(R)FL+2500芯(-600)"},
         {"a diameter that is no number", u"φAAx245(R)FL+2500芯(-600)"},
         {"a blank inside", u"φ100x245(R)FL+2500芯(-600) 追加"},

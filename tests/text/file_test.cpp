@@ -61,6 +61,7 @@ TEST(LineReader, ALineLongerThanTheCapStopsTheReading) {
         {"one byte more", "hq\r\n123456789\r\nz", {"hq"}, LineEnd::TooLong},
         {"a last line without its end", "hq\r\n123456789", {"hq"}, LineEnd::TooLong},
         {"a long line of lone LFs", "hq\r\n\n\n\n\n\n\n\n\n\n", {"hq"}, LineEnd::TooLong},
+        {"a last line ending in a lone CR", "hq\r\nz\r", {"hq", "z"}, LineEnd::End},
     };
     for (const Case& c : cases) {
         LineReader reader(c.bytes, 8);

@@ -30,6 +30,7 @@ TEST(Split, IntoAReusedListGivesTheSameFields) {
 TEST(Narrow, ReplacesFullWidthFormsOnly) {
     EXPECT_EQ(Narrow(u"（Ｒ）"), u"(R)");
     EXPECT_EQ(Narrow(u"１２３　ＡＢｃ"), u"123 ABc");
+    EXPECT_EQ(Narrow(u"！～"), u"!~");                            // the first and last of the full-width forms
     EXPECT_EQ(Narrow(u"(汚)ひらがなφ"), u"(汚)ひらがなφ");       // kanji, hiragana and φ stay
     EXPECT_EQ(Narrow(u"カガパー"), u"ｶｶﾞﾊﾟｰ");                    // a voiced kana becomes two characters
     EXPECT_EQ(Narrow(u"ヴ"), u"ｳﾞ");

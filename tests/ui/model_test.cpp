@@ -64,6 +64,7 @@ TEST(TextBox, WhatTheUserTypesReplacesTheSelection) {
         {"four digits over a selected 0", u"0", 0, 1, u"8501", u"", u"8501", 4},
         {"the selection makes room in a full field", u"9876", 1, 2, u"12", u"", u"9126", 3},
         {"a full field with nothing selected takes nothing", u"9876", 2, 0, u"1", u"", u"9876", 2},
+        {"typing over a selection in an overfull field deletes it", u"98765", 1, 1, u"1", u"", u"9765", 1},
         {"typed at the caret", u"25", 1, 0, u"0", u"", u"205", 2},
         {"a paste keeps its first line", u"", 0, 0, u"", u"12\r\n34", u"12", 2},
         {"a lone line feed ends the line too", u"", 0, 0, u"", u"(A)\n(B)", u"(A)", 3},
@@ -96,6 +97,7 @@ TEST(TextBox, DeleteKeysWorkAsTheWindowsEditControl) {
         {"Delete takes the selection", 1, 2, 0, u"9", 1},
         {"Shift+Delete takes the selection", 0, 2, kShift, u"0", 0},
         {"Ctrl+Shift+Delete does nothing", 3, 0, kShift | kCtrl, u"900", 3},
+        {"Ctrl+Shift+Delete at the start does nothing", 0, 0, kShift | kCtrl, u"900", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +145,11 @@ TEST(ComboBox, EntriesMoveAroundThePick) {
     for (auto t : {u"(R)", u"(D)", u"(SP)"}) list.AddItem(t);
     list.SetListIndex(1);
     list.AddItem(u"(X)", 0);  // inserted above: the same entry stays picked
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(list.Text(), u"(D)");
+    list.AddItem(u"(Y)", 2);  // inserted at its place: it moves down
+    EXPECT_EQ(list.ListIndex(), 3);
+    list.RemoveItem(0);       // removed above: it moves up
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(list.Text(), u"(D)");
     list.RemoveItem(2);  // the picked entry goes: no pick, the edit field keeps its text
@@ -243,6 +250,12 @@ TEST(Form, TheFocusEnteredByTabSelectsTheWholeText) {
     centre.SetFocus();
     EXPECT_EQ(centre.SelLength(), 0);
     EXPECT_EQ(centre.SelStart(), 2);
+    // Focusing the focused control again tells the window nothing.
+    int moves = 0;
+    form.focus_observer = [&](Control&) { ++moves; };
+    centre.SetFocus();
+    floor.SetFocus();
+    EXPECT_EQ(moves, 1);
 }
 
 TEST(Buttons, EnterAndSpaceClickAFocusedPushButton) {
