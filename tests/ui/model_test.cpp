@@ -217,6 +217,51 @@ TEST(ComboBox, KeysThenTakeTheirEffectInTheEditField) {
     }
 }
 
+TEST(ComboBox, DropDownKeysAndEscape) {
+    // F4 and Alt+Up or Alt+Down drop the list down or close it; Enter and Esc close it; Esc on a
+    // closed list, or in another control, is the form's: its cancel button is clicked.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> keys;  // key, shift; pressed in the list
+        bool dropped;
+        int cancels;
+    } cases[] = {
+        {"F4", {{kKeyF4, 0}}, true, 0},
+        {"F4 twice", {{kKeyF4, 0}, {kKeyF4, 0}}, false, 0},
+        {"Alt+Down, then Alt+Up", {{kKeyDown, kAlt}, {kKeyUp, kAlt}}, false, 0},
+        {"Down alone moves in the list", {{kKeyDown, 0}}, false, 0},
+        {"Alt+F4 is the window's", {{kKeyF4, kAlt}}, false, 0},
+        {"Enter closes", {{kKeyF4, 0}, {kKeyEnter, 0}}, false, 0},
+        {"Esc closes the list only", {{kKeyF4, 0}, {kKeyEscape, 0}}, false, 0},
+        {"Esc on the closed list cancels", {{kKeyEscape, 0}}, false, 1},
+    };
+    static constexpr FormSpec kSpec{.cancel = "Cancel"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form(kSpec);
+        ComboBox list(form, "Combo2", 1, ListKind::Editable);
+        CommandButton cancel(form, "Cancel", 2, true);
+        int cancels = 0;
+        cancel.on_click = [&] { ++cancels; };
+        for (auto [key, shift] : c.keys) list.UserKey(key, shift);
+        EXPECT_EQ(list.DroppedDown(), c.dropped);
+        EXPECT_EQ(cancels, c.cancels);
+    }
+    // Esc elsewhere closes a dropped list before it cancels.
+    Form form(kSpec);
+    ComboBox list(form, "Combo2", 1, ListKind::Editable);
+    TextBox field(form, "Text2", 2, {Align::Right, 4}, u"0");
+    CommandButton cancel(form, "Cancel", 3, true);
+    int cancels = 0;
+    cancel.on_click = [&] { ++cancels; };
+    list.UserDropDown(true);
+    field.UserKey(kKeyEscape, 0);
+    EXPECT_FALSE(list.DroppedDown());
+    EXPECT_EQ(cancels, 0);
+    field.UserKey(kKeyEscape, 0);
+    EXPECT_EQ(cancels, 1);
+}
+
 TEST(Form, TheFocusEnteredByTabSelectsTheWholeText) {
     Form form;
     ComboBox diameter(form, "Combo1", 0, ListKind::PickOnly);
