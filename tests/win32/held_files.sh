@@ -47,46 +47,43 @@ drew_label() { iconv -f CP932 -t UTF-8 "$1/temp.txt" | grep -q "φ100x$((250 - $
 no_temporary() { ! ls "$1" | grep -q 'brenvik-new'; }
 messages() { grep -c '"event":"message"' "$1/transcript.jsonl" || true; }
 
+# Lays out a folder, holds FILE there for MS milliseconds while the program plays the session,
+# and checks the folder with CONDITION (a function given the folder).
+check() {  # WHAT FILE MS CONDITION
+  local f
+  f=$(folder "$2-$3")
+  run_holding "$f" "$2" "$3"
+  if "$4" "$f"; then
+    pass "$1"
+  else
+    fail "$1"
+    cut -c1-600 "$f/transcript.jsonl" >&2
+    ls "$f" >&2
+  fi
+}
+
 # The settings held for a moment at start-up (an editor saving, a scanner): read after the wait.
-f=$(folder settings-brief)
-run_holding "$f" brenvik_int.dat 400
-if [ "$(deduction "$f")" = 7 ] && [ "$(messages "$f")" = 0 ] && drew_label "$f" 7 && no_temporary "$f"; then
-  pass "settings held for a moment at start-up: read after a wait, the label drawn"
-else
-  fail "settings held for a moment at start-up: read after a wait, the label drawn"
-  head -c 600 "$f/transcript.jsonl" >&2
-fi
+waited_out() {
+  [ "$(deduction "$1")" = 7 ] && [ "$(messages "$1")" = 0 ] && drew_label "$1" 7 && no_temporary "$1"
+}
+check "settings held for a moment at start-up: read after a wait, the label drawn" brenvik_int.dat 400 waited_out
 
 # The settings held for long: told at start-up, the standard dialog, the file not replaced.
-f=$(folder settings-long)
-run_holding "$f" brenvik_int.dat 4000
-if grep -q '｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。' "$f/transcript.jsonl" &&
-   [ "$(deduction "$f")" = 5 ] && drew_label "$f" 5 && cmp -s "$f/brenvik_int.dat" "$f/settings-before" &&
-   no_temporary "$f"; then
-  pass "settings held for long: told at start-up, the standard dialog, the user's file kept as it was"
-else
-  fail "settings held for long: told at start-up, the standard dialog, the user's file kept as it was"
-  head -c 600 "$f/transcript.jsonl" >&2
-fi
+told_and_kept() {
+  grep -q '｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。' "$1/transcript.jsonl" &&
+    [ "$(deduction "$1")" = 5 ] && drew_label "$1" 5 && cmp -s "$1/brenvik_int.dat" "$1/settings-before" &&
+    no_temporary "$1"
+}
+check "settings held for long: told at start-up, the standard dialog, the user's file kept as it was" \
+  brenvik_int.dat 4000 told_and_kept
 
 # The old temp.txt held for a moment while "作　図" replaces it: replaced after the wait.
-f=$(folder temp-brief)
-run_holding "$f" temp.txt 400
-if [ "$(messages "$f")" = 0 ] && drew_label "$f" 7 && [ "$(deduction "$f")" = 7 ] && no_temporary "$f"; then
-  pass "temp.txt held for a moment: the label written after a wait, no temporary left"
-else
-  fail "temp.txt held for a moment: the label written after a wait, no temporary left"
-  head -c 600 "$f/transcript.jsonl" >&2; ls "$f" >&2
-fi
+check "temp.txt held for a moment: the label written after a wait, no temporary left" temp.txt 400 waited_out
 
 # The old temp.txt held for long: the write is told, the old file stays, no temporary left.
-f=$(folder temp-long)
-run_holding "$f" temp.txt 4000
-if grep -q '｢temp.txt｣ファイルを書き込めないので、終了します。' "$f/transcript.jsonl" &&
-   [ "$(cat "$f/temp.txt")" = "$old_label" ] && no_temporary "$f"; then
-  pass "temp.txt held for long: told, the old file as it was, no temporary left"
-else
-  fail "temp.txt held for long: told, the old file as it was, no temporary left"
-  tail -c 600 "$f/transcript.jsonl" >&2; ls "$f" >&2
-fi
+write_told() {
+  grep -q '｢temp.txt｣ファイルを書き込めないので、終了します。' "$1/transcript.jsonl" &&
+    [ "$(cat "$1/temp.txt")" = "$old_label" ] && no_temporary "$1"
+}
+check "temp.txt held for long: told, the old file as it was, no temporary left" temp.txt 4000 write_told
 finish
