@@ -106,7 +106,8 @@ bool Brenvik::Save_int() {
     line(Option7.Value() ? u"True" : u"False");
     line(Option8.Value() ? u"True" : u"False");
 
-    // temp.txt is complete by now: the host still draws the label, only the settings are lost.
+    // temp.txt is complete by now: the host still draws the label, only this run's settings are
+    // not kept.
     if (settings::WriteSettingsFile(lines, settings_found_) == settings::SettingsSaved::Failed) {
         ShowMessage(u"｢brenvik_int.dat｣ファイルを書き込めないので、設定を保存できませんでした。");
         return false;

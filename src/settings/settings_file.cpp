@@ -67,14 +67,18 @@ SettingsLines::SettingsLines() {
         return;
     }
     first_pending_ = true;
-    if (utf8_) line_ = text::FromUtf8(*first);
-    else text::FromCp932(*first, line_);
+    Take(*first);
     if (WithoutTrailingBlanks(line_) == kSettingsMark) {
         line_ = kSettingsMark;
         found_ = SettingsFound::Recognised;
     } else {
         found_ = SettingsFound::NotRecognised;
     }
+}
+
+void SettingsLines::Take(std::string_view bytes) {
+    if (utf8_) line_ = text::FromUtf8(bytes);
+    else text::FromCp932(bytes, line_);
 }
 
 bool SettingsLines::Next() {
@@ -90,8 +94,7 @@ bool SettingsLines::Next() {
         reader_.reset();  // the end stays the end; the file is closed here
         return false;
     }
-    if (utf8_) line_ = text::FromUtf8(*line);
-    else text::FromCp932(*line, line_);
+    Take(*line);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/file.h"
@@ -39,6 +40,9 @@ public:
     const std::u16string& Line() const { return line_; }
 
 private:
+    // Makes the line's bytes the current line, in the file's encoding.
+    void Take(std::string_view bytes);
+
     std::optional<text::LineReader> reader_;
     bool utf8_ = false;
     bool first_pending_ = false;

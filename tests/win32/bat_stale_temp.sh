@@ -31,7 +31,11 @@ for bat in "$root"/packaging/*.bat; do
     else
       wine "$build/tests/win32/hold_file.exe" "$(win_path_native "$folder/temp.txt")" 60000 > "$t/holder.out" 2>&1 &
       holder=$!
-      for _ in $(seq 1 100); do grep -q holding "$t/holder.out" 2>/dev/null && break; sleep 0.1; done
+      if ! wait_holding "$t/holder.out" "$holder"; then
+        fail "$name: the old temp.txt is held before the BAT runs"
+        cat "$t/holder.out" >&2
+        continue
+      fi
     fi
     # Were the program started, its window would keep the BAT from returning.
     status=0
