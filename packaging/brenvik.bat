@@ -1,10 +1,10 @@
-@REM Brenvik  左クリック:点を指示 / 右クリック:文字を選択 / スリーブ集計
+@REM Brenvik  左クリック:点を指示 / 右クリック:文字を選択
 @echo off
 goto EXE
 REM #jww
 REM #cd
 REM #hf
-REM #hm |点を指示|文字を選択|スリーブ集計|
+REM #hm |点を指示|文字を選択|
 REM #:1
 REM #hf
 REM #h0
@@ -15,17 +15,8 @@ REM #hf
 REM #h3
 REM #hc 書き換える文字を範囲選択してください
 REM #e
-REM #:3
-REM #hf
-REM #h3
-REM #hc 集計する注記を範囲選択してください
-REM #e
 :EXE
 if exist temp.txt del temp.txt
-if "%1"=="3" goto TALLY
+if exist temp.txt goto :EOF
 start "" /wait "%~dp0brenvik.exe"
-goto COPY
-:TALLY
-start "" /wait "%~dp0brenvik.exe" /tally
-:COPY
 if exist temp.txt copy /y temp.txt JWC_TEMP.TXT >nul

@@ -10,6 +10,7 @@
 #include "dialog/messages.h"
 #include "exchange/jwc_temp.h"
 #include "jww/jww_data_global.h"
+#include "settings/settings_file.h"
 #include "ui/buttons.h"
 #include "ui/combo_box.h"
 #include "ui/form.h"
@@ -97,6 +98,7 @@ private:
     app::Platform& platform_;
     exchange::JwcTempData JwcTempData_;
     jww::JwwHeader JwwHeader_;  // the dialog's copy of the drawing's header
+    settings::SettingsFound settings_found_ = settings::SettingsFound::Missing;  // by Load_int, for Save_int
 };
 
 }  // namespace brenvik::dialog

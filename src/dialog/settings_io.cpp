@@ -15,6 +15,15 @@
 namespace brenvik::dialog {
 namespace {
 
+// The settings file is there but cannot be read: the user's settings must survive this run.
+constexpr std::u16string_view kSettingsUnreadable =
+    u"｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。\r\n"
+    u"今回は設定を保存しません（ファイルはそのまま残ります）。";
+// The file is there but is no settings file Brenvik can read: it is kept before it is replaced.
+constexpr std::u16string_view kSettingsNotRecognised =
+    u"｢brenvik_int.dat｣ファイルが設定ファイルの形ではないので、最初の設定で開きます。\r\n"
+    u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.bak｣として残します。";
+
 using settings::IntegerValue;
 using settings::NumberLine;
 using settings::TruthValue;
@@ -51,7 +60,7 @@ void Brenvik::Load_int() {
     {
         SettingsLines in;
         in.Next();
-        if (in.Line() == settings::kSettingsMark) {
+        if (in.Found() == settings::SettingsFound::Recognised) {
             in.Next();
             int16_t n1 = settings::CountValue(in.Line(), 0);
             ReadEntries(in, Combo1, n1, false);
@@ -62,8 +71,14 @@ void Brenvik::Load_int() {
             for (ui::TextBox* field : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text9}) ReadField(in, *field);
             ReadOption(in, Option7);
             ReadOption(in, Option8);
+            // Neither direction (both saved False): the one the dialog shows, and the label follows.
+            if (!Option7.Value() && !Option8.Value()) Option7.SetValue(true);
         }
+        settings_found_ = in.Found();
     }
+    if (settings_found_ == settings::SettingsFound::Unreadable) ShowMessage(kSettingsUnreadable, app::Icon::Warning);
+    if (settings_found_ == settings::SettingsFound::NotRecognised)
+        ShowMessage(kSettingsNotRecognised, app::Icon::Warning);
 
     if (Tar32_Check() == settings::kTar32Missing) {
         ShowMessage(std::u16string(u"「Tar32.dll」がインストールされていないので実行できません。\r\n\r\n入手先　") +
@@ -91,8 +106,9 @@ bool Brenvik::Save_int() {
     line(Option7.Value() ? u"True" : u"False");
     line(Option8.Value() ? u"True" : u"False");
 
-    // temp.txt is complete by now: the host still draws the label, only the settings are lost.
-    if (!settings::WriteSettingsFile(lines)) {
+    // temp.txt is complete by now: the host still draws the label, only this run's settings are
+    // not kept.
+    if (settings::WriteSettingsFile(lines, settings_found_) == settings::SettingsSaved::Failed) {
         ShowMessage(u"｢brenvik_int.dat｣ファイルを書き込めないので、設定を保存できませんでした。");
         return false;
     }

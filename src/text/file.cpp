@@ -16,9 +16,11 @@ constexpr size_t kChunk = 256 * 1024;
 
 }  // namespace
 
-LineReader::LineReader(File file, size_t max_line) : file_(std::move(file)), max_line_(max_line) {}
+LineReader::LineReader(File file, size_t max_line, Ends ends)
+    : file_(std::move(file)), max_line_(max_line), end_(ends == Ends::Cr ? '\r' : '\n') {}
 
-LineReader::LineReader(std::string_view bytes, size_t max_line) : max_line_(max_line), data_(bytes), eof_(true) {}
+LineReader::LineReader(std::string_view bytes, size_t max_line, Ends ends)
+    : max_line_(max_line), end_(ends == Ends::Cr ? '\r' : '\n'), data_(bytes), eof_(true) {}
 
 bool LineReader::Fill() {
     // Keep the unread part at the front, then read behind it.
@@ -40,23 +42,30 @@ bool LineReader::Fill() {
 
 std::optional<std::string_view> LineReader::Next() {
     if (stopped_ != LineEnd::Reading) return std::nullopt;
-    size_t scanned = 0;  // bytes behind begin_ known to hold no CR
+    size_t scanned = 0;  // bytes behind begin_ known to hold no line end
     for (;;) {
         const char* from = data_.data() + begin_ + scanned;
         size_t left = data_.size() - begin_ - scanned;
-        const void* cr_at = left > 0 ? std::memchr(from, '\r', left) : nullptr;
-        if (cr_at != nullptr) {
-            size_t cr = static_cast<size_t>(static_cast<const char*>(cr_at) - data_.data());
-            size_t length = cr - begin_;
+        const void* end_at = left > 0 ? std::memchr(from, end_, left) : nullptr;
+        if (end_at != nullptr) {
+            size_t end = static_cast<size_t>(static_cast<const char*>(end_at) - data_.data());
+            size_t length = end - begin_;
             if (length > max_line_) break;
+            if (end_ == '\n') {
+                // An LF ends the line at once; a CR right before it belongs to the line end.
+                std::string_view line = data_.substr(begin_, length);
+                if (line.ends_with('\r')) line.remove_suffix(1);
+                begin_ = end + 1;
+                return line;
+            }
             // The LF that belongs to this CR may still be unread.
-            if (cr + 1 == data_.size() && !eof_) {
+            if (end + 1 == data_.size() && !eof_) {
                 scanned = length;
                 if (!Fill()) return std::nullopt;
                 continue;
             }
             std::string_view line = data_.substr(begin_, length);
-            begin_ = cr + 1;
+            begin_ = end + 1;
             if (begin_ < data_.size() && data_[begin_] == '\n') ++begin_;
             return line;
         }
@@ -91,7 +100,7 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path) {
     static std::random_device device;
     static const char kHex[] = "0123456789abcdef";
     std::string suffix = ".brenvik-new-";
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 2; ++i) {
         unsigned int bits = device();
         for (int k = 0; k < 8; ++k, bits >>= 4) suffix += kHex[bits & 0xF];
     }

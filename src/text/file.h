@@ -13,14 +13,22 @@
 
 namespace brenvik::text {
 
+// Why a file could not be opened.
+enum class OpenFailure {
+    Missing,   // no file of that name, or a name that cannot name a file
+    NotAFile,  // a folder, a pipe or a device
+    Refused,   // a file that is there but could not be opened: held by another program, no permission
+};
+
 // A regular file open for binary reading, closed when it goes out of scope.
 class File {
 public:
     // Opens the file for reading. Nothing for a missing file, a folder, a pipe, a device (COM1,
     // a link to /dev/zero) or a path holding a NUL: reading any of these could block or never
-    // end, and none of them is a drawing, an interchange file or a settings file. Opens wide
-    // paths on Windows.
-    static std::optional<File> Open(const std::filesystem::path& path);
+    // end, and none of them is a drawing, an interchange file or a settings file. On Windows
+    // opens wide and long paths, and waits out another program's brief hold on the file (about a
+    // second). When nothing is opened and `failure` is given, it tells why.
+    static std::optional<File> Open(const std::filesystem::path& path, OpenFailure* failure = nullptr);
 
     std::FILE* get() const { return file_.get(); }
     // The file's size in bytes when it was opened.
@@ -53,9 +61,13 @@ enum class LineEnd {
 // a file of a million lines costs one pass and no allocation per line.
 class LineReader {
 public:
-    explicit LineReader(File file, size_t max_line = kMaxLineBytes);
+    // How lines end: the host's rule above, or at every LF (a CR right before it belonging to the
+    // line end), for a file that a text editor saved with LF line ends.
+    enum class Ends { Cr, Lf };
+
+    explicit LineReader(File file, size_t max_line = kMaxLineBytes, Ends ends = Ends::Cr);
     // Reads bytes held in memory (tests, the fuzzers).
-    explicit LineReader(std::string_view bytes, size_t max_line = kMaxLineBytes);
+    explicit LineReader(std::string_view bytes, size_t max_line = kMaxLineBytes, Ends ends = Ends::Cr);
 
     // The next line without its end, valid until the next call; nothing once reading has
     // stopped (Stopped() tells why).
@@ -67,6 +79,7 @@ private:
 
     std::optional<File> file_;
     size_t max_line_;
+    char end_;  // the byte that ends a line
     std::string storage_;
     std::string_view data_;  // the bytes read and not yet handed out are data_[begin_, end)
     size_t begin_ = 0;
@@ -82,12 +95,15 @@ std::string EncodeLines(const std::vector<std::u16string>& lines);
 // that the host or the next run never finds a half-written file. The new file is created
 // exclusively under a name no one can foresee (a link or file planted beside `path`, or one left
 // by a killed run, is never written through or reused), and its data reach the disk before it
-// takes the place of `path`. False when anything failed; then `path` is as it was and no
-// temporary file is left behind.
+// takes the place of `path`. On Windows, another program's brief hold on either file (a virus
+// scanner opening each new file) is waited out for about a second. False when anything failed;
+// then `path` is as it was and no temporary file is left behind (unless another program holds
+// it past the wait).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // A temporary name beside `path` that no one can foresee: `path` followed by ".brenvik-new-" and
-// 32 random hexadecimal digits. Used by ReplaceFile on each platform.
+// 16 random hexadecimal digits (64 bits; kept short for paths near the Windows limit). Used by
+// ReplaceFile on each platform.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path);
 
 }  // namespace brenvik::text

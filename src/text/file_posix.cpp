@@ -53,13 +53,28 @@ void SyncFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<File> File::Open(const std::filesystem::path& path) {
+std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* failure) {
+    OpenFailure ignored;
+    OpenFailure& why = failure != nullptr ? *failure : ignored;
+    why = OpenFailure::Missing;
     if (HoldsNul(path)) return std::nullopt;
     // Opening a pipe without its writer would block: O_NONBLOCK lets the type check run first.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
+    if (fd.get() < 0) {
+        // POSIX knows no sharing violation: a refusal here does not pass, so it is not waited out.
+        if (errno != ENOENT && errno != ENOTDIR) why = OpenFailure::Refused;
+        return std::nullopt;
+    }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(fd.get(), &info) != 0) {
+        why = OpenFailure::Refused;
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = OpenFailure::NotAFile;
+        return std::nullopt;
+    }
+    why = OpenFailure::Refused;
     int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
     std::FILE* f = ::fdopen(fd.get(), "rb");

@@ -16,6 +16,53 @@ namespace {
 
 bool HoldsNul(const std::filesystem::path& path) { return path.native().find(L'\0') != std::wstring::npos; }
 
+// Windows refuses a path of MAX_PATH characters or more unless it comes in the \\?\ form; the
+// manifest's long-path awareness lifts the limit only where the system allows it. A name that is
+// long as a full path (a bare name counts with the working folder) is passed absolute in that
+// form; a short one is passed as it is, so bare names stay names in the working folder.
+std::wstring LongForm(const std::filesystem::path& path) {
+    const std::wstring& name = path.native();
+    if (name.starts_with(L"\\\\?\\") || name.starts_with(L"\\\\.\\")) return name;
+    DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (size == 0 || size < MAX_PATH - 12) return name;  // the size counts the closing NUL
+    std::wstring full(size, L'\0');
+    DWORD length = GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return name;
+    full.resize(length);
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share\...
+    return L"\\\\?\\" + full;
+}
+
+// Another program holding a file for a moment (a virus scanner or a sync client opening each new
+// file, an editor saving) makes a call fail with a sharing or access error. Such a hold is waited
+// out with short growing waits, about a second in all, as the most trusted embedded databases
+// wait out virus scanners on Windows; a longer hold fails as it did. An access error that stays
+// (a read-only file, no permission) costs that second once before it is reported.
+constexpr DWORD kFirstWaitMs = 25;
+constexpr int kWaits = 8;  // 25 + 50 + ... + 200 = 900 ms
+
+bool Transient(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+
+// Runs `attempt` until it succeeds, fails for a reason that a wait does not cure, or the waits are
+// used up. GetLastError() tells the last failure's reason.
+template <typename Attempt>
+bool WithWaits(Attempt attempt) {
+    for (int wait = 1;; ++wait) {
+        if (attempt()) return true;
+        const DWORD error = GetLastError();
+        if (!Transient(error) || wait > kWaits) return false;
+        Sleep(kFirstWaitMs * static_cast<DWORD>(wait));
+        SetLastError(error);
+    }
+}
+
+// Deletes a temporary file of ours, waiting out a scanner that has just opened it.
+void DeleteTemporary(const std::wstring& temp) {
+    WithWaits([&] { return DeleteFileW(temp.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND; });
+}
+
 // A handle closed when it goes out of scope.
 class Handle {
 public:
@@ -48,15 +95,41 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<File> File::Open(const std::filesystem::path& path) {
+std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* failure) {
+    OpenFailure ignored;
+    OpenFailure& why = failure != nullptr ? *failure : ignored;
+    why = OpenFailure::Missing;
     if (HoldsNul(path)) return std::nullopt;
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    Handle h(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::wstring name = LongForm(path);
+    HANDLE opened = INVALID_HANDLE_VALUE;
+    WithWaits([&] {
+        // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all: it answers with an
+        // access error that no wait cures.
+        opened = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (opened != INVALID_HANDLE_VALUE) return true;
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            why = OpenFailure::NotAFile;
+            SetLastError(ERROR_DIRECTORY);
+            return false;
+        }
+        why = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+                      error == ERROR_BAD_NETPATH || error == ERROR_BAD_PATHNAME
+                  ? OpenFailure::Missing
+                  : OpenFailure::Refused;
+        SetLastError(error);
+        return false;
+    });
+    Handle h(opened);
     if (!h.valid()) return std::nullopt;
     // A device (COM1, CON, NUL) or a pipe is no file to read a drawing or settings from.
+    why = OpenFailure::NotAFile;
     LARGE_INTEGER size{};
-    if (GetFileType(h.get()) != FILE_TYPE_DISK || !GetFileSizeEx(h.get(), &size)) return std::nullopt;
+    if (GetFileType(h.get()) != FILE_TYPE_DISK) return std::nullopt;
+    why = OpenFailure::Refused;
+    if (!GetFileSizeEx(h.get(), &size)) return std::nullopt;
     int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h.get()), _O_RDONLY | _O_BINARY);
     if (fd < 0) return std::nullopt;
     h.release();
@@ -70,11 +143,12 @@ std::optional<File> File::Open(const std::filesystem::path& path) {
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     if (HoldsNul(path)) return false;
-    std::filesystem::path temp;
+    const std::wstring target = LongForm(path);
+    std::wstring temp;
     HANDLE created = INVALID_HANDLE_VALUE;
     // A name taken already (by chance or planted) is never opened: another one is drawn.
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = TemporaryNameBeside(path);
+        temp = LongForm(TemporaryNameBeside(path));
         created = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
             GetLastError() != ERROR_ALREADY_EXISTS)
@@ -84,8 +158,12 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     Handle file(created);
     bool ok = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
     ok = file.Close() && ok;
-    if (ok && MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    DeleteFileW(temp.c_str());
+    // A scanner may hold the new file a moment after it was closed, or an editor the old one.
+    if (ok && WithWaits([&] {
+            return MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        }))
+        return true;
+    DeleteTemporary(temp);
     return false;
 }
 

@@ -156,9 +156,10 @@ TEST_F(Settings, OptionLinesTakeTruthValues) {
     } cases[] = {
         {u"True", u"False", true, false},
         {u"False", u"True", false, true},
-        {u"False", u"False", false, false},
+        {u"False", u"False", true, false},  // neither: 水平 is shown, and the label follows it
         {u"0", u"-1", false, true},  // numbers: true unless 0
         {u"yes", u"true", true, false},  // anything else leaves the buttons as they were
+        {u"False", u"yes", true, false},
     };
     for (const Case& c : cases) {
         Lines lines = StandardLines();
@@ -170,26 +171,129 @@ TEST_F(Settings, OptionLinesTakeTruthValues) {
     }
 }
 
-TEST_F(Settings, AFileWithoutItsFirstLineIsNotTaken) {
+// What a text editor plausibly saves after the user changed the diameter list is read as the
+// file's lines; the next save writes the file back as always, code page 932 with CR LF.
+TEST_F(Settings, WhatAnEditorSavesIsReadAsTheFilesLines) {
+    Lines changed = StandardLines();
+    changed[2] = u"φ65";    // a diameter
+    changed[3] = u" 65 ";
+    changed[27] = u"(汚)";  // a pipe type that needs two bytes
+    changed[42] = u"1234";  // Text3
+    auto lf = [](const Lines& lines) {
+        std::string bytes;
+        for (const auto& line : lines) bytes += text::ToCp932(line) + "\n";
+        return bytes;
+    };
+    auto utf8 = [](const Lines& lines, const char* end) {
+        std::string bytes = "\xEF\xBB\xBF";
+        for (const auto& line : lines) bytes += text::ToUtf8(line) + end;
+        return bytes;
+    };
+    Lines blank = changed;
+    blank[0] = u"brenvik_int ";
+    Lines blanks_and_tab = changed;
+    blanks_and_tab[0] = u"brenvik_int  \t";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"LF line ends", lf(changed)},
+        {"LF line ends, the last line without one", lf(changed).substr(0, lf(changed).size() - 1)},
+        {"a blank after the mark", Bytes(blank)},
+        {"blanks and a tab after the mark, LF line ends", lf(blanks_and_tab)},
+        {"UTF-8 behind its byte-order mark", utf8(changed, "\r\n")},
+        {"UTF-8 with LF line ends", utf8(changed, "\n")},
+    };
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        Load(c.bytes);
+        EXPECT_EQ(dialog->Combo1.List(0), u"φ65") << c.what;
+        EXPECT_EQ(dialog->Combo1.ItemData(0), 65) << c.what;
+        EXPECT_EQ(dialog->Combo2.List(3), u"(汚)") << c.what;
+        EXPECT_EQ(dialog->Text3.Text(), u"1234") << c.what;
+        EXPECT_EQ(dialog->Text9.Text(), u"5") << c.what;
+        EXPECT_TRUE(dialog->Option7.Value()) << c.what;
+        EXPECT_TRUE(platform.messages.empty()) << c.what;
+        ASSERT_TRUE(dialog->Save_int());
+        EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(changed)) << c.what;
+        EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak")) << c.what;
+    }
+}
+
+// A file that is there but is no settings file Brenvik can read: the standard dialog and a word
+// at start-up; the first save keeps the file as brenvik_int.dat.bak, replacing an older one.
+TEST_F(Settings, AFileNotRecognisedIsToldAndKeptBesideBeforeItIsReplaced) {
     Lines changed = StandardLines();
     changed[42] = u"1234";  // Text3
-    Lines trailing_blank = changed;
-    trailing_blank[0] = u"brenvik_int ";
     Lines capitals = changed;
     capitals[0] = u"BRENVIK_INT";
-    std::string lf_only;
-    for (const auto& line : changed) lf_only += text::ToCp932(line) + "\n";
-    for (const std::string& bytes : {Bytes(trailing_blank), Bytes(capitals), lf_only, std::string()}) {
-        Load(bytes);
-        EXPECT_EQ(dialog->Text3.Text(), u"0");
-        EXPECT_EQ(Entries(dialog->Combo1)[0], u"φ50");
+    Lines leading_blank = changed;
+    leading_blank[0] = u" brenvik_int";
+    std::string utf16 = "\xFF\xFE";
+    for (const auto& line : changed)
+        for (char16_t c : line + u"\r\n") utf16 += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"the mark in capitals", Bytes(capitals)},
+        {"a blank before the mark", Bytes(leading_blank)},
+        {"UTF-16", utf16},
+        {"UTF-8 whose first line is no mark", "\xEF\xBB\xBF" "φ50\r\n"},
+        {"an empty file", ""},
+        {"some other file", "[settings]\r\nsize=100\r\n"},
+    };
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        platform.events.clear();
+        dir.Write("brenvik_int.dat.bak", "an older backup");
+        Load(c.bytes);
+        EXPECT_EQ(dialog->Text3.Text(), u"0") << c.what;
+        EXPECT_EQ(Entries(dialog->Combo1)[0], u"φ50") << c.what;
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].text,
+                  u"｢brenvik_int.dat｣ファイルが設定ファイルの形ではないので、最初の設定で開きます。\r\n"
+                  u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.bak｣として残します。");
+        EXPECT_EQ(platform.messages[0].title, kCaption);
+        EXPECT_EQ(platform.messages[0].icon, app::Icon::Warning);
+        EXPECT_EQ(platform.events.back(), "probe") << c.what;  // the library is probed all the same
+        EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), "an older backup") << c.what;  // nothing before the save
+        ASSERT_TRUE(dialog->Save_int());
+        EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), c.bytes) << c.what;
+        EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(StandardLines())) << c.what;
+        EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.bak.brenvik-new")) << c.what;
     }
-    std::filesystem::remove(dir.path() / "brenvik_int.dat");
-    dialog = std::make_unique<Brenvik>(platform);
+}
+
+TEST_F(Settings, AMissingFileGivesTheStandardDialogWithoutAWord) {
     dialog->Load_int();
     EXPECT_EQ(dialog->Text9.Text(), u"5");
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.events.back(), "probe");  // the library is probed all the same
+    EXPECT_EQ(platform.events.back(), "probe");
+    ASSERT_TRUE(dialog->Save_int());
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(StandardLines()));
+    EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
+}
+
+// A file that is there but cannot be read (here a link that leads nowhere but to itself; under
+// Windows a file held by another program, tests/win32/held_files.sh): the standard dialog, a
+// word at start-up, and "作　図" leaves the file alone.
+TEST_F(Settings, AFileThatCannotBeReadIsToldAndNotReplaced) {
+    std::filesystem::create_symlink("brenvik_int.dat", dir.path() / "brenvik_int.dat");
+    dialog->Load_int();
+    EXPECT_EQ(dialog->Text9.Text(), u"5");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              u"｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。\r\n"
+              u"今回は設定を保存しません（ファイルはそのまま残ります）。");
+    EXPECT_EQ(platform.messages[0].title, kCaption);
+    EXPECT_EQ(platform.messages[0].icon, app::Icon::Warning);
+    EXPECT_EQ(platform.events.back(), "probe");
+    EXPECT_TRUE(dialog->Save_int());
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "brenvik_int.dat"), "brenvik_int.dat");
+    EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
+    EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.brenvik-new"));
 }
 
 TEST_F(Settings, AShorterListKeepsTheStandardEntriesAfterIt) {

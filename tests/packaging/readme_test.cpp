@@ -247,6 +247,18 @@ TEST(Readme, CollectionFindsTheProgramsOwnTexts) {
     EXPECT_EQ(std::count(covered.begin(), covered.end(), false), 0) << "pieces of " << composed;
 }
 
+// The operators pick a BAT in the host's menu by its name: the readme explains each one shipped.
+TEST(Readme, NamesEveryBatThePackageShips) {
+    const std::string readme = text::ToUtf8(text::FromCp932(Readme()));
+    int bats = 0;
+    for (const auto& entry : fs::directory_iterator(kRoot / "packaging")) {
+        if (entry.path().extension() != ".bat") continue;
+        ++bats;
+        EXPECT_NE(readme.find(entry.path().filename().string()), std::string::npos) << entry.path().filename();
+    }
+    EXPECT_GE(bats, 2);
+}
+
 TEST(Readme, IsCodePage932WithCrLf) {
     const std::string bytes = Readme();
     EXPECT_EQ(text::ToCp932(text::FromCp932(bytes)), bytes) << "every byte decodes in code page 932";

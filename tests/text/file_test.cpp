@@ -36,6 +36,10 @@ TEST(LineReader, EndsLinesAtCrAndKeepsLoneLineFeeds) {
         EXPECT_EQ(AllLines(*reader), (std::vector<std::string>{"hq", "lg0", "", "a\nb", "last"}));
         EXPECT_EQ(reader->Stopped(), LineEnd::End);
     }
+    // The same bytes read as a file that an editor saved with LF line ends: every LF ends a line,
+    // a CR right before it belongs to the end, a CR elsewhere stays.
+    LineReader lf(bytes, kMaxLineBytes, LineReader::Ends::Lf);
+    EXPECT_EQ(AllLines(lf), (std::vector<std::string>{"hq", "lg0\r", "a", "b", "last"}));
 }
 
 TEST(LineReader, ReadsLinesAcrossItsBufferWhereverTheirEndsFall) {
@@ -87,25 +91,39 @@ TEST(File, OpensRegularFilesOnly) {
     ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir.path() / "zero");
     std::filesystem::create_symlink("plain.txt", dir.path() / "link.txt");
+    std::filesystem::create_symlink("loop", dir.path() / "loop");
     struct Case {
         std::filesystem::path path;
         bool opens;
+        OpenFailure failure;  // why not, when it does not open
     } cases[] = {
-        {"plain.txt", true},
-        {"link.txt", true},  // a link to a regular file reads that file
-        {"missing.txt", false},
-        {"folder", false},
-        {"pipe", false},  // without a writer: opening it must not wait for one
-        {"zero", false},  // an endless device
-        {"/dev/null", false},
-        {std::string("plain.txt\0.jww", 14), false},  // a NUL cannot be part of a name
+        {"plain.txt", true, {}},
+        {"link.txt", true, {}},  // a link to a regular file reads that file
+        {"missing.txt", false, OpenFailure::Missing},
+        {"missing/plain.txt", false, OpenFailure::Missing},
+        {"plain.txt/x", false, OpenFailure::Missing},
+        {"folder", false, OpenFailure::NotAFile},
+        {"pipe", false, OpenFailure::NotAFile},  // without a writer: opening it must not wait for one
+        {"zero", false, OpenFailure::NotAFile},  // an endless device
+        {"/dev/null", false, OpenFailure::NotAFile},
+        {std::string("plain.txt\0.jww", 14), false, OpenFailure::Missing},  // a NUL cannot be part of a name
+        {"loop", false, OpenFailure::Refused},  // there, but it cannot be opened
     };
     for (const Case& c : cases) {
-        std::optional<File> file = File::Open(c.path);
+        OpenFailure failure{};
+        std::optional<File> file = File::Open(c.path, &failure);
         EXPECT_EQ(file.has_value(), c.opens) << c.path;
         if (file) {
             EXPECT_EQ(file->Size(), 4u);
+        } else {
+            EXPECT_EQ(failure, c.failure) << c.path;
         }
+    }
+    // A file without read permission is refused (the superuser reads it all the same).
+    ::chmod((dir.path() / "plain.txt").c_str(), 0);
+    OpenFailure failure{};
+    if (!File::Open("plain.txt", &failure)) {
+        EXPECT_EQ(failure, OpenFailure::Refused);
     }
 }
 
@@ -115,6 +133,14 @@ TEST(ReplaceFile, PutsTheNewFileInPlaceWhole) {
     EXPECT_TRUE(ReplaceFile("temp.txt", "new\r\n"));
     EXPECT_EQ(dir.Read("temp.txt"), "new\r\n");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);  // nothing left beside it
+}
+
+// The temporary name adds little to a path near the Windows limit, and no one can foresee it.
+TEST(ReplaceFile, TheTemporaryNameIsShortAndNeverTheSame) {
+    const std::filesystem::path first = TemporaryNameBeside("temp.txt");
+    EXPECT_EQ(first.native().size(), std::string("temp.txt.brenvik-new-").size() + 16);
+    EXPECT_TRUE(first.native().starts_with("temp.txt.brenvik-new-"));
+    EXPECT_NE(TemporaryNameBeside("temp.txt"), first);
 }
 
 TEST(ReplaceFile, LeavesTheOldFileWhenTheNewOneCannotBePutInPlace) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The host's round trip: a folder laid out as Jw_cad leaves it (the packaged brenvik.bat and
+# The host's round trip: a folder laid out as Jw_cad leaves it (the packaged BATs and
 # brenvik.exe, Tar32.dll, JWC_TEMP.TXT in upper case naming a saved drawing), the BAT run by
 # Wine's cmd as the host runs it, the real window driven with xdotool, and JWC_TEMP.TXT checked
 # when the BAT returns, as the host reads it back.
@@ -23,18 +23,20 @@ host_lines() {  # DRAWING_WINDOWS_PATH
 }
 
 # One run of the host: lays out FOLDER, writes JWC_TEMP.TXT from the host's lines and the lines
-# of the user's pick or selection, runs the BAT's menu ITEM with `wine cmd /c`, lets DRIVER act
-# on the window (given its X id) and waits for the BAT to return. Leaves FOLDER for the checks.
-host_run() {  # FOLDER ITEM DRIVER PICK_LINE...
-  local folder=$1 item=$2 driver=$3
+# of the user's pick or selection, runs the BAT (with its menu item, for a BAT with a menu) with
+# `wine cmd /c`, lets DRIVER act on the window (given its X id) and waits for the BAT to return.
+# Leaves FOLDER for the checks.
+host_run() {  # FOLDER "BAT [ITEM]" DRIVER PICK_LINE...
+  local folder=$1 run=$2 driver=$3
   shift 3
   mkdir -p "$folder"
-  cp "$root/packaging/brenvik.bat" "$build/src/win32/brenvik.exe" "$build/tar32/answers/Tar32.dll" "$folder/"
+  cp "$root"/packaging/*.bat "$build/src/win32/brenvik.exe" "$build/tar32/answers/Tar32.dll" "$folder/"
   cp "$root/packaging/sample/demo.jww" "$folder/配管図 3階.jww"
   { host_lines "$(winepath -w "$folder/配管図 3階.jww")"; printf '%s\n' "$@"; } \
     | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$folder/JWC_TEMP.TXT"
   cp "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"
-  (cd "$folder" && exec wine cmd /c brenvik.bat "$item") > "$folder/cmd-output.txt" 2>&1 &
+  # shellcheck disable=SC2086 # the BAT's name and its menu item
+  (cd "$folder" && exec wine cmd /c $run) > "$folder/cmd-output.txt" 2>&1 &
   local bat=$! id
   id=$("${window_waiter:-wait_dialog}")
   if [ -n "$id" ]; then
@@ -122,13 +124,13 @@ check_new_label() {  # FOLDER WHAT
 }
 
 # A new label at a picked point (menu item 1).
-host_run "$t/new" 1 new_label "$point"
+host_run "$t/new" "brenvik.bat 1" new_label "$point"
 check_new_label "$t/new" "a new label"
 [ -f "$t/new/brenvik_int.dat" ] && pass "host: the settings are saved beside the BAT" \
   || fail "host: the settings are saved beside the BAT"
 
 # A selected label rewritten (menu item 2): the host deletes the selection, then draws anew.
-host_run "$t/relabel" 2 corrected_label 'hn 0 0 10000 10000' 'ch 500 600 4592.5 0 "φ75x245(D)FL+2600芯(-500)'
+host_run "$t/relabel" "brenvik.bat 2" corrected_label 'hn 0 0 10000 10000' 'ch 500 600 4592.5 0 "φ75x245(D)FL+2600芯(-500)'
 want=$(printf 'hd\nlg0\nly0\ncn3\n%s\n' 'ch 500 600 4785 0 "φ100x245(D)FL+2600芯(-500)')
 if [ "$(read_back "$t/relabel")" = "$want" ]; then
   pass "host: a selected label is replaced after hd, at its own point"
@@ -138,7 +140,7 @@ else
 fi
 
 # "中　止": nothing written, the host's file as it wrote it, hq first: nothing is drawn.
-host_run "$t/cancel" 1 cancelled "$point"
+host_run "$t/cancel" "brenvik.bat 1" cancelled "$point"
 if cmp -s "$t/cancel/host-wrote.txt" "$t/cancel/JWC_TEMP.TXT" && [ "$(read_back "$t/cancel" | head -n 1)" = hq ] &&
    [ ! -e "$t/cancel/temp.txt" ]; then
   pass "host: after 中　止 the host finds its own file, hq first"
@@ -147,10 +149,10 @@ else
 fi
 
 # The same new label from a folder whose path holds blanks and Japanese characters.
-host_run "$t/Jw 図面/スリーブ 配管（３階）" 1 new_label "$point"
+host_run "$t/Jw 図面/スリーブ 配管（３階）" "brenvik.bat 1" new_label "$point"
 check_new_label "$t/Jw 図面/スリーブ 配管（３階）" "a folder with blanks and Japanese characters"
 
-# The tally (menu item 3): its own window, 480 x 412 pixels of client area at 96 DPI.
+# The tally (its own BAT, without a menu): its own window, 480 x 412 pixels of client area at 96 DPI.
 wait_tally() {
   local id
   for _ in $(seq 1 300); do
@@ -189,7 +191,7 @@ selection=('hn 0 0 10000 10000'
            'cv 9000 600 0 4785 "φ75x245(D)FL+2600芯(-500)'
            'ch 500 2600 1500 0 "X1通り')
 
-window_waiter=wait_tally host_run "$t/tally" 3 tally_draw "${selection[@]}"
+window_waiter=wait_tally host_run "$t/tally" brenvik-tally.bat tally_draw "${selection[@]}"
 if [ "$(read_back "$t/tally" | head -n 1)" = cn3 ] && read_back "$t/tally" | grep -q '"合計$'; then
   pass "host: the tally's table comes back to the host after its text type"
 else
@@ -206,7 +208,7 @@ if [ -x "$headless" ]; then
     || fail "host: the tally's table is the script runner's"
 fi
 
-window_waiter=wait_tally host_run "$t/tally-csv" 3 tally_save "${selection[@]}"
+window_waiter=wait_tally host_run "$t/tally-csv" brenvik-tally.bat tally_save "${selection[@]}"
 want_csv=$(printf '管径,管長,管種,数量\r\nφ75,245,(D),1\r\nφ100,245,(R),2\r\n合計,,,3\r\n' | iconv -f UTF-8 -t CP932 | od -An -tx1)
 if [ "$(od -An -tx1 "$t/tally-csv/スリーブ集計.csv" 2>/dev/null)" = "$want_csv" ] &&
    cmp -s "$t/tally-csv/host-wrote.txt" "$t/tally-csv/JWC_TEMP.TXT"; then
