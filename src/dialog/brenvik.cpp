@@ -105,7 +105,8 @@ void Brenvik::Get_jwc_temp() {
     }
     JwcTempData_ = std::move(read.data);
     if (read.effects.free_size_seen) Combo3.SetText(u"0");
-    if (read.effects.horizontal) Option7.SetValue(*read.effects.horizontal);
+    // The options show how the selected label runs: clearing 水平 alone would leave neither shown.
+    if (read.effects.horizontal) (*read.effects.horizontal ? Option7 : Option8).SetValue(true);
 }
 
 void Brenvik::Command2_Click() { app::EndProgram(); }

@@ -34,6 +34,16 @@ TEST_F(MojiCheck, TheExampleLabelComesBackAsItWas) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// The direction options show how the selected label runs, one of them always selected.
+TEST_F(MojiCheck, TheDirectionOptionsFollowTheSelectedLabel) {
+    for (auto [line, horizontal] : {std::pair{u"ch 100 200 1 0 \"", true}, std::pair{u"ch 100 200 0 1 \"", false}}) {
+        dir.WriteLines("jwc_temp.txt", {u"hq", line + std::u16string(u"φ100x245(R)FL+2500芯(-600)")});
+        dialog->Get_jwc_temp();
+        EXPECT_EQ(dialog->Option7.Value(), horizontal);
+        EXPECT_EQ(dialog->Option8.Value(), !horizontal);
+    }
+}
+
 // The beam is the pipe length plus the user's own deduction: correcting only the pipe type
 // must not shorten the pipe that the label states.
 TEST_F(MojiCheck, TheBeamWidthAddsTheDeductionSoTheLengthStays) {
