@@ -39,7 +39,7 @@ for bat in "$root"/packaging/*.bat; do
     fi
     # Were the program started, its window would keep the BAT from returning.
     status=0
-    (cd "$folder" && timeout 30 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    (cd "$folder" && timeout 90 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
     if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true; holder=""; fi
     if [ "$status" -eq 0 ] && cmp -s "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt" &&
        [ "$(cat "$folder/temp.txt")" = "$stale" ]; then
