@@ -28,7 +28,7 @@ public:
     std::u16string CountedText() const;
     std::u16string NotLabelsText() const;
 
-    // Reads the host's file and the pipe-type order, and fills the table; may end the program.
+    // Reads the host's file and fills the table; may end the program.
     void Form_Load();
     // The window is closed; nothing is written.
     void Form_Unload() {}

@@ -61,7 +61,7 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     SourceResult r = ReadTallySource(bytes);
     ASSERT_EQ(r.error, SourceError::None);
     EXPECT_EQ(r.source.texts.size(), 100000u);
-    Tally t = CountLabels(r.source.texts, std::vector<std::u16string>{u"(R)"});
+    Tally t = CountLabels(r.source.texts);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));
     EXPECT_EQ(t.not_labels.size(), 50000u);
     TableOutput table = BuildTallyTable(r.source, t);
