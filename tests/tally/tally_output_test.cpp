@@ -102,16 +102,19 @@ TEST(TallyCsv, CaptionsGroupsAndTotalInCodePage932WithCrLf) {
                             u"φ100,245,\"(A,\"\"B\"\")\",2\r\n合計,,,15\r\n"));
 }
 
-TEST(TallyCsv, StandsBesideTheDrawingOrInTheWorkingFolder) {
+TEST(TallyCsv, StandsBesideTheDrawingNamedAfterItOrInTheWorkingFolder) {
     struct Case {
         std::u16string_view drawing;
         CsvPlace want;
     } cases[] = {
-        {u"C:\\図面\\3F梁.jww", {u"C:\\図面\\スリーブ集計.csv", false}},
-        {u"/home/jw/3F.jww", {u"/home/jw/スリーブ集計.csv", false}},
-        {u"C:\\3F.jww", {u"C:\\スリーブ集計.csv", false}},
-        {u"", {u"D:\\jww\\スリーブ集計.csv", true}},         // never saved
-        {u"3F.jww", {u"D:\\jww\\スリーブ集計.csv", false}},  // a bare name: the working folder
+        {u"C:\\図面\\3F梁.jww", {u"C:\\図面\\3F梁_スリーブ集計.csv", false}},
+        {u"/home/jw/3F.jww", {u"/home/jw/3F_スリーブ集計.csv", false}},
+        {u"C:\\3F.jww", {u"C:\\3F_スリーブ集計.csv", false}},
+        {u"C:\\図面\\3F.改.jww", {u"C:\\図面\\3F.改_スリーブ集計.csv", false}},  // only the last extension goes
+        {u"C:\\v1.2\\3F", {u"C:\\v1.2\\3F_スリーブ集計.csv", false}},          // a dot in the folder is no extension
+        {u"C:\\図面\\.jww", {u"C:\\図面\\.jww_スリーブ集計.csv", false}},
+        {u"", {u"D:\\jww\\スリーブ集計.csv", true}},             // never saved: the name as before
+        {u"3F.jww", {u"D:\\jww\\3F_スリーブ集計.csv", false}},  // a bare name: the working folder
     };
     for (const Case& c : cases) {
         CsvPlace got = PlaceCsv(c.drawing, u"D:\\jww", u'\\');
