@@ -1,5 +1,5 @@
 // The tally of a range selection: 2,000 labels in 40 groups among 500 other texts, from the bytes
-// of jwc_temp.txt to the drawn table and the CSV, checked to count exactly.
+// of jwc_temp.txt to the drawn table (two blocks of 20 groups) and the CSV, checked to count exactly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,6 +70,11 @@ void BM_TallyOfASelection(benchmark::State& state) {
                 state.SkipWithError("a group does not hold its 50 labels");
                 return;
             }
+        if (std::count_if(table.lines.begin(), table.lines.end(),
+                          [](const std::u16string& line) { return line.ends_with(u"\"管径"); }) != 2) {
+            state.SkipWithError("the table does not stand in two blocks");
+            return;
+        }
         benchmark::DoNotOptimize(csv);
         benchmark::DoNotOptimize(table.lines);
     }

@@ -66,8 +66,8 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     EXPECT_EQ(t.not_labels.size(), 50000u);
     TableOutput table = BuildTallyTable(r.source, t);
     EXPECT_EQ(table.error, u"");
-    // The type, the rows' and the columns' lines, the captions, the group, the total, the end.
-    EXPECT_EQ(table.lines.size(), 1u + 4 + 5 + 4 + 4 + 2 + 1);
+    // The type, the title, the rows' and the columns' lines, the captions, the group, the total, the end.
+    EXPECT_EQ(table.lines.size(), 1u + 1 + 4 + 5 + 4 + 4 + 2 + 1);
 }
 
 }  // namespace
