@@ -1,5 +1,5 @@
 // The tally of a range selection: 2,000 labels in 40 groups among 500 other texts, from the bytes
-// of jwc_temp.txt to the drawn table and the CSV, checked to count exactly.
+// of jwc_temp.txt to the drawn table (two blocks of 20 groups) and the CSV, checked to count exactly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "sleeve/standard_lists.h"
 #include "tally/tally.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_source.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace brenvik;
 
-const std::vector<std::u16string> kOrder = {u"(R)",  u"(D)",  u"(SP)", u"(汚)", u"(水)",
-                                            u"(通)", u"(湯)", u"(OA)", u"(EA)", u"(空)"};
-
 // Eight diameters by five pipe lengths make the 40 groups, each with its own pipe type; every
 // label has its own heights, and the other texts are notes and near-labels, shuffled among them.
 std::string Selection() {
@@ -31,7 +29,7 @@ std::string Selection() {
         int group = i % 40;
         std::u16string height = text::FromCp932(std::to_string(2000 + i));
         texts.push_back(std::u16string(kDiameters[group % 8]) + u"x" + text::FromCp932(std::to_string(kLengths[group / 8])) +
-                        kOrder[group % 10] + u"FL+" + height + u"芯(-600)");
+                        std::u16string(sleeve::kStandardPipeTypes[group % 10]) + u"FL+" + height + u"芯(-600)");
     }
     for (int i = 0; i < 500; ++i)
         texts.push_back(i % 2 ? u"X" + text::FromCp932(std::to_string(i)) + u"通り" : u"φ100xABC(R)FL+2500芯(-600)");
@@ -60,7 +58,7 @@ void BM_TallyOfASelection(benchmark::State& state) {
     const std::string bytes = Selection();
     for (auto _ : state) {
         tally::SourceResult read = tally::ReadTallySource(bytes);
-        tally::Tally t = tally::CountLabels(read.source.texts, kOrder);
+        tally::Tally t = tally::CountLabels(read.source.texts);
         tally::TableOutput table = tally::BuildTallyTable(read.source, t);
         std::string csv = text::EncodeLines(tally::TallyCsvLines(t));
         if (t.rows.size() != 40 || t.counted != 2000 || t.not_labels.size() != 500 || !table.error.empty()) {
@@ -72,6 +70,11 @@ void BM_TallyOfASelection(benchmark::State& state) {
                 state.SkipWithError("a group does not hold its 50 labels");
                 return;
             }
+        if (std::count_if(table.lines.begin(), table.lines.end(),
+                          [](const std::u16string& line) { return line.ends_with(u"\"管径"); }) != 2) {
+            state.SkipWithError("the table does not stand in two blocks");
+            return;
+        }
         benchmark::DoNotOptimize(csv);
         benchmark::DoNotOptimize(table.lines);
     }

@@ -102,11 +102,12 @@ std::vector<Action> Prepare(std::string_view input) {
 
 bool IsCheckMessage(std::u16string_view text) {
     using namespace brenvik::sleeve;
-    return text == kDiameterTooLarge || text == kUpperShort || text == kLowerShort || text == kWidthInvalid;
+    return text == kDiameterTooLarge || text == kUpperShort || text == kLowerShort || text == kWidthInvalid ||
+           text == kCentreHeightMissing;
 }
 
 // A label of the grammar: a diameter of the list, "x", a pipe length, a pipe type, "FL+", the
-// centre height, "芯(-", the centre depth, ")".
+// centre height, "芯(-", the centre depth, ")"; neither number without a digit.
 bool IsLabel(const Brenvik& d, std::u16string_view label) {
     bool diameter = false;
     for (int i = 0; i < d.Combo1.ListCount() && !diameter; ++i) {
@@ -116,8 +117,11 @@ bool IsLabel(const Brenvik& d, std::u16string_view label) {
     }
     size_t fl = label.find(u"FL+");
     size_t core = label.rfind(u"芯(-");
-    return diameter && fl != std::u16string_view::npos && core != std::u16string_view::npos && fl < core &&
-           !label.empty() && label.back() == u')';
+    if (!diameter || fl == std::u16string_view::npos || core == std::u16string_view::npos || fl >= core ||
+        label.back() != u')')
+        return false;
+    return brenvik::sleeve::HoldsDigit(label.substr(fl + 3, core - fl - 3)) &&
+           brenvik::sleeve::HoldsDigit(label.substr(core + 3, label.size() - core - 4));
 }
 
 // What every check leaves, once a diameter is picked: one message, no preview and "作　図"

@@ -13,9 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik;
-    static const std::vector<std::u16string> kOrder = {u"(R)", u"(D)", u"(汚)"};
     tally::SourceResult read = tally::ReadTallySource(std::string_view(reinterpret_cast<const char*>(data), size));
-    tally::Tally t = tally::CountLabels(read.source.texts, kOrder);
+    tally::Tally t = tally::CountLabels(read.source.texts);
     int64_t sum = 0;
     for (const tally::TallyRow& r : t.rows) sum += r.count;
     // Every text is counted once, as a label or as none.

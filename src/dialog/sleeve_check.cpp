@@ -50,6 +50,12 @@ void Brenvik::Sleeve_Check() {
             break;
     }
     if (!Text8.Text().empty()) return;
+    // A label with an empty centre height or depth would be drawn as it stands, its depth
+    // perhaps left from an earlier height: the error line asks for the height instead.
+    if (!sleeve::HoldsDigit(Text2.Text()) || !sleeve::HoldsDigit(Text1.Text())) {
+        Text8.SetText(sleeve::kCentreHeightMissing);
+        return;
+    }
     Text7.SetText(
         sleeve::ComposeLabel(Combo1.Text(), check.pipe_length, Combo2.Text(), Text2.Text(), Text1.Text()));
 }

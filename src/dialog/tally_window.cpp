@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "app/end_program.h"
-#include "tally/pipe_type_order.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_table.h"
 #include "text/file.h"
@@ -58,7 +57,6 @@ void TallyWindow::ShowMessage(std::u16string_view text, app::Icon icon) {
 
 void TallyWindow::Form_Load() {
     platform_.ShowDialog();
-    std::vector<std::u16string> order = tally::SavedPipeTypeOrder();
     tally::SourceResult read = tally::ReadTallySourceFile();
     if (read.error == tally::SourceError::CannotOpen) {
         ShowMessage(kCannotOpenHostFile);
@@ -69,7 +67,7 @@ void TallyWindow::Form_Load() {
         app::EndProgram();
     }
     source_ = std::move(read.source);
-    tally_ = tally::CountLabels(source_.texts, order);
+    tally_ = tally::CountLabels(source_.texts);
     // The texts are held by the tally now; the source keeps only what the table needs.
     source_.texts = {};
 

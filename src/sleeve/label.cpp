@@ -1,6 +1,8 @@
 // Clearance table and label composition.
 #include "sleeve/label.h"
 
+#include <algorithm>
+
 #include "text/number.h"
 
 namespace brenvik::sleeve {
@@ -24,6 +26,10 @@ std::u16string ComposeLabel(std::u16string_view diameter, double pipe_length, st
     label += centre_depth;
     label += u")";
     return label;
+}
+
+bool HoldsDigit(std::u16string_view number) {
+    return std::any_of(number.begin(), number.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace brenvik::sleeve

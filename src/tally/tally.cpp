@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "sleeve/label_parser.h"
+#include "sleeve/standard_lists.h"
 #include "text/number.h"
 #include "text/split.h"
 
@@ -44,10 +45,11 @@ struct Key {
 
 }  // namespace
 
-Tally CountLabels(std::span<const std::u16string> texts, std::span<const std::u16string> type_order) {
-    auto rank_of = [&](const std::u16string& type) {
-        auto at = std::find(type_order.begin(), type_order.end(), type);
-        return static_cast<size_t>(at - type_order.begin());  // type_order.size() when not listed
+Tally CountLabels(std::span<const std::u16string> texts) {
+    auto rank_of = [](const std::u16string& type) {
+        const auto& order = sleeve::kStandardPipeTypes;
+        auto at = std::find(std::begin(order), std::end(order), type);
+        return static_cast<size_t>(at - std::begin(order));  // past the standard ones when not among them
     };
     std::map<Key, int64_t> groups;
     Tally tally;

@@ -25,9 +25,10 @@ struct Tally {
 
 // Reads every text with the label grammar and counts the labels by diameter text, pipe length
 // (as a number) and pipe type text. Rows go by diameter and pipe length as numbers, then by
-// the position of the pipe type in `type_order`; types not in it come after, in text order.
+// pipe type: the ten standard types in their standard order, then every other type in text
+// order, so that the same selection always gives the same table.
 // A text counts only when its diameter and pipe length are plain numbers ("φ100", "245"):
 // anything else is kept among the texts that are no label, so that a user can find it.
-Tally CountLabels(std::span<const std::u16string> texts, std::span<const std::u16string> type_order);
+Tally CountLabels(std::span<const std::u16string> texts);
 
 }  // namespace brenvik::tally

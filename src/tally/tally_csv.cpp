@@ -33,13 +33,18 @@ std::vector<std::u16string> TallyCsvLines(const Tally& tally) {
 }
 
 CsvPlace PlaceCsv(std::u16string_view drawing_path, std::u16string_view working_folder, char16_t separator) {
-    size_t end = drawing_path.find_last_of(u"\\/");
+    const size_t end = drawing_path.find_last_of(u"\\/");
+    std::u16string_view name = end == std::u16string_view::npos ? drawing_path : drawing_path.substr(end + 1);
+    // The extension follows the name's last dot; a name that begins with its only dot has none.
+    const size_t dot = name.rfind(u'.');
+    if (dot != std::u16string_view::npos && dot > 0) name = name.substr(0, dot);
+    std::u16string file = name.empty() ? std::u16string(kCsvName) : std::u16string(name) + u"_" + std::u16string(kCsvName);
     if (end == std::u16string_view::npos) {
         std::u16string path(working_folder);
         if (!path.empty() && path.back() != u'\\' && path.back() != u'/') path += separator;
-        return {path + std::u16string(kCsvName), drawing_path.empty()};
+        return {path + file, drawing_path.empty()};
     }
-    return {std::u16string(drawing_path.substr(0, end + 1)) + std::u16string(kCsvName), false};
+    return {std::u16string(drawing_path.substr(0, end + 1)) + file, false};
 }
 
 }  // namespace brenvik::tally

@@ -9,6 +9,7 @@
 
 namespace brenvik::tally {
 
+// The CSV of a drawing "3F梁.jww" is "3F梁_スリーブ集計.csv"; of a drawing never saved, this alone.
 inline constexpr std::u16string_view kCsvName = u"スリーブ集計.csv";
 
 // The lines of the CSV: the captions, one line per group, the total. Fields that hold a comma,
@@ -20,8 +21,10 @@ struct CsvPlace {
     bool in_working_folder = false;   // the host named no drawing: it was never saved
 };
 
-// Beside the drawing: in the folder of the host's drawing path (either separator). Without a
-// drawing (never saved, or a bare name) in `working_folder`, joined with `separator`.
+// Beside the drawing and named after it, so that the drawings of several floors in one folder
+// keep a CSV each: the drawing's name without its extension, "_" and `kCsvName`, in the folder
+// of the host's drawing path (either separator). A bare name stands in `working_folder`, joined
+// with `separator`; so does `kCsvName` alone for a drawing never saved.
 CsvPlace PlaceCsv(std::u16string_view drawing_path, std::u16string_view working_folder, char16_t separator);
 
 }  // namespace brenvik::tally

@@ -16,6 +16,7 @@ namespace {
 using testing::DialogTest;
 using testing::HostHeader;
 using testing::JwwWriter;
+using testing::DemoDrawing;
 using testing::SampleDrawing;
 
 constexpr std::u16string_view kNotYet = u"まだ出来ません。";
@@ -151,7 +152,6 @@ TEST_F(ColourList, ABadDrawingIsToldOnceAndTheRunGoesOnInBlack) {
 }
 
 TEST_F(ColourList, TheStartUpPickFollowsTheHostsTextType) {
-    SKIP_WITHOUT_SAMPLES();
     struct Case {
         std::u16string text_type;  // the "cn" line
         int entry;
@@ -180,7 +180,7 @@ TEST_F(ColourList, TheStartUpPickFollowsTheHostsTextType) {
     };
     for (const Case& c : cases) {
         dialog = std::make_unique<dialog::Brenvik>(platform);
-        ASSERT_FALSE(Start(Host(SampleDrawing(), c.text_type))) << text::ToUtf8(c.text_type);
+        ASSERT_FALSE(Start(Host(DemoDrawing(), c.text_type))) << text::ToUtf8(c.text_type);
         EXPECT_EQ(colours().ListIndex(), c.entry) << text::ToUtf8(c.text_type);
         // A pick raised the click before any diameter: only the hint. No pick, no click.
         EXPECT_EQ(colours().ToolTipText(), c.entry == -1 ? u"" : kNotYet) << text::ToUtf8(c.text_type);
@@ -190,8 +190,7 @@ TEST_F(ColourList, TheStartUpPickFollowsTheHostsTextType) {
 }
 
 TEST_F(ColourList, WithoutAPickTheEndOfStartUpGivesThePreviewThePipeTypesColourOrBlack) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"lg0")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"lg0")));
     ASSERT_EQ(colours().ListIndex(), -1);
     dialog->Combo2.SetItemData(1, 0x00FF00);
     dialog->Combo2.SetListIndex(1);
@@ -229,10 +228,9 @@ TEST_F(ColourList, ASelectedLabelTakesItsColourEntryAgainAtTheEndOfStartUp) {
 }
 
 TEST_F(ColourList, ColourNumbers99And100LeaveThePickAsItWas) {
-    SKIP_WITHOUT_SAMPLES();
     for (std::u16string number : {u"99", u"100"}) {
         dialog = std::make_unique<dialog::Brenvik>(platform);
-        ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn0 3 3 0 " + number, {kLabel})));
+        ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn0 3 3 0 " + number, {kLabel})));
         EXPECT_EQ(colours().ListIndex(), -1);  // no entry: start-up picked nothing
         colours().SetListIndex(7);
         dialog->Color_Set();
@@ -242,8 +240,7 @@ TEST_F(ColourList, ColourNumbers99And100LeaveThePickAsItWas) {
 }
 
 TEST_F(ColourList, ALabelColourWithoutAnEntryClearsThePickAndThePreviewTakesThePipeTypesColour) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn0 3 3 0 50", {kLabel})));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn0 3 3 0 50", {kLabel})));
     colours().SetListIndex(7);
     dialog->Combo2.SetItemData(dialog->Combo2.ListIndex(), 0x123456);
     dialog->Color_Set();
@@ -252,8 +249,7 @@ TEST_F(ColourList, ALabelColourWithoutAnEntryClearsThePickAndThePreviewTakesTheP
 }
 
 TEST_F(ColourList, WithAPickButNoSelectedLabelColorSetChangesNothing) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn3")));
     dialog->Text7.SetForeColor(0xABCDEF);
     colours().UserPick(5);
     dialog->Text7.SetForeColor(0xABCDEF);
@@ -263,8 +259,7 @@ TEST_F(ColourList, WithAPickButNoSelectedLabelColorSetChangesNothing) {
 }
 
 TEST_F(ColourList, AClickBeforeAnyDiameterOnlyPutsUpTheHint) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"lg0")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"lg0")));
     EXPECT_EQ(colours().ToolTipText(), u"");
     colours().UserPick(3);
     EXPECT_EQ(colours().ToolTipText(), kNotYet);
@@ -301,8 +296,7 @@ TEST_F(ColourList, AClickWhileALabelStandsGivesThePipeTypeTheColourAndThePreview
 }
 
 TEST_F(ColourList, AClickThatPutsUpTheHintComesBackOffWhenALabelStands) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn3")));
     dialog->Combo1.SetListIndex(3);  // a diameter, but no pipe type yet and no label
     colours().UserPick(4);
     EXPECT_EQ(colours().ToolTipText(), kNotYet);
@@ -313,8 +307,7 @@ TEST_F(ColourList, AClickThatPutsUpTheHintComesBackOffWhenALabelStands) {
 }
 
 TEST_F(ColourList, AClickWithANewTypedPipeTypeAddsItAtTheTopUnpickedAndRechecks) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing("sample-v700-utf16.jww"), u"cn3")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn3")));
     DescribePassingSleeve(0);
     dialog->Text7.SetForeColor(0xABCDEF);
     dialog->Combo2.UserClear();
@@ -329,8 +322,7 @@ TEST_F(ColourList, AClickWithANewTypedPipeTypeAddsItAtTheTopUnpickedAndRechecks)
 }
 
 TEST_F(ColourList, TheChangeColourButtonShowsTheList) {
-    SKIP_WITHOUT_SAMPLES();
-    ASSERT_FALSE(Start(Host(SampleDrawing(), u"cn3")));
+    ASSERT_FALSE(Start(Host(DemoDrawing(), u"cn3")));
     colours().SetVisible(false);
     dialog->Command3.UserClick();
     EXPECT_TRUE(colours().Visible());

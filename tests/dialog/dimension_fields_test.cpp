@@ -84,13 +84,21 @@ TEST_F(DimensionFields, TheCentreDepthFollowsOnlyWhileItsGuardHolds) {
     EXPECT_EQ(dialog->Text1.Text(), u"2000");
 }
 
-TEST_F(DimensionFields, AStaleDepthShowsInTheLabelUntilTheHeightIsBack) {
+TEST_F(DimensionFields, AClearedHeightAsksForItInsteadOfALabelWithTheStaleDepth) {
     DescribePassingSleeve();
     ASSERT_EQ(dialog->Text7.Text(), u"φ100x245(R)FL+2500芯(-600)");
     dialog->Text2.UserClear();
-    EXPECT_EQ(dialog->Text7.Text(), u"φ100x245(R)FL+芯(-600)");
+    EXPECT_EQ(dialog->Text8.Text(), sleeve::kCentreHeightMissing);
+    EXPECT_EQ(dialog->Text7.Text(), u"");
+    EXPECT_FALSE(dialog->Command1.Enabled());
+    Type(dialog->Text2, u"２５");  // full-width digits: filtered out with a beep each, still no height
+    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_EQ(dialog->Text8.Text(), sleeve::kCentreHeightMissing);
+    EXPECT_EQ(dialog->Text7.Text(), u"");
     Type(dialog->Text2, u"2550");  // errors while typed, a label again when complete
+    EXPECT_EQ(dialog->Text8.Text(), u"");
     EXPECT_EQ(dialog->Text7.Text(), u"φ100x245(R)FL+2550芯(-550)");
+    EXPECT_TRUE(dialog->Command1.Enabled());
 }
 
 TEST_F(DimensionFields, DrawIsEnabledExactlyWhileALabelStandsAndNoErrorDoes) {

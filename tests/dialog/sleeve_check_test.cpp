@@ -51,6 +51,32 @@ TEST_F(SleeveCheck, WorkedExamples) {
     }
 }
 
+TEST_F(SleeveCheck, ACentreWithoutADigitComposesNoLabelOnceTheBeamRulesHold) {
+    struct Case {
+        const char* what;
+        std::u16string_view centre_height, centre_depth;  // the depth as it stands, however it came
+        std::u16string_view depth, top;
+        std::u16string_view error;
+    } cases[] = {
+        {"an empty height, the depth from an earlier one", u"", u"600", u"900", u"0", sleeve::kCentreHeightMissing},
+        {"a lone minus sign", u"-", u"600", u"900", u"0", sleeve::kCentreHeightMissing},
+        {"an empty depth under a beam top above the floor", u"2500", u"", u"900", u"-600", sleeve::kCentreHeightMissing},
+        // The four beam rules keep their precedence.
+        {"the lower margin first", u"", u"600", u"700", u"0", sleeve::kLowerShort},
+        {"the diameter first", u"", u"150", u"300", u"0", sleeve::kDiameterTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Describe(3, u"3100", u"2500", c.depth, c.top, u"250");
+        dialog->Text2.SetText(c.centre_height);
+        dialog->Text1.SetText(c.centre_depth);
+        dialog->Sleeve_Check();
+        EXPECT_EQ(dialog->Text8.Text(), c.error);
+        EXPECT_EQ(dialog->Text7.Text(), u"");
+        EXPECT_FALSE(dialog->Command1.Enabled());
+    }
+}
+
 TEST_F(SleeveCheck, AWidthThatLeavesNoPipeMovesTheFocusToTheWidth) {
     Describe(3, u"3100", u"2500", u"900", u"0", u"5");
     EXPECT_EQ(dialog->Form().Focus(), &dialog->Text6);

@@ -89,11 +89,13 @@ TEST_F(TallyWindowTest, DrawWritesTheTableAndEnds) {
 
 TEST_F(TallyWindowTest, SaveWritesTheCsvBesideTheDrawingAndStaysOpen) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {kLabel, kLabel}));
-    dir.Write("スリーブ集計.csv", "an older tally");
+    dir.Write("3F_スリーブ集計.csv", "an older tally of this drawing");
+    dir.Write("4F_スリーブ集計.csv", "the tally of the floor above");
     EXPECT_FALSE(Run([&] { window.TallySave.UserClick(); }));
-    EXPECT_EQ(dir.Read("スリーブ集計.csv"), text::ToCp932(u"管径,管長,管種,数量\r\nφ100,245,(R),2\r\n合計,,,2\r\n"));
+    EXPECT_EQ(dir.Read("3F_スリーブ集計.csv"), text::ToCp932(u"管径,管長,管種,数量\r\nφ100,245,(R),2\r\n合計,,,2\r\n"));
+    EXPECT_EQ(dir.Read("4F_スリーブ集計.csv"), "the tally of the floor above");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, u"スリーブ集計を保存しました。\r\n\r\n" + Folder() + u"/スリーブ集計.csv");
+    EXPECT_EQ(platform.messages[0].text, u"スリーブ集計を保存しました。\r\n\r\n" + Folder() + u"/3F_スリーブ集計.csv");
     EXPECT_EQ(platform.messages[0].title, kTitle);
     EXPECT_EQ(platform.messages[0].icon, app::Icon::None);
     EXPECT_FALSE(dir.Exists("temp.txt"));
@@ -114,7 +116,7 @@ TEST_F(TallyWindowTest, AFolderThatCannotBeWrittenGivesAMessageAndNothingPartial
     EXPECT_FALSE(Run([&] { window.TallySave.UserClick(); }));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"｢" + missing +
-                                             u"/スリーブ集計.csv｣を保存できませんでした。\r\n\r\n"
+                                             u"/3F_スリーブ集計.csv｣を保存できませんでした。\r\n\r\n"
                                              u"フォルダに書き込めるか、ファイルを開いていないか確かめてください。");
     EXPECT_EQ(platform.messages[0].icon, app::Icon::Error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // jwc_temp.txt alone
@@ -124,7 +126,7 @@ TEST_F(TallyWindowTest, CloseEndsWithoutWriting) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {kLabel}));
     EXPECT_TRUE(Run([&] { window.TallyClose.UserClick(); }));
     EXPECT_FALSE(dir.Exists("temp.txt"));
-    EXPECT_FALSE(dir.Exists("スリーブ集計.csv"));
+    EXPECT_FALSE(dir.Exists("3F_スリーブ集計.csv"));
 }
 
 TEST_F(TallyWindowTest, AnInterchangeFileThatIsNotTheHostsEndsWithItsMessage) {

@@ -183,18 +183,18 @@ TEST_F(ReadJwwHeaderFile, OnlyTheHeaderOfALargeDrawingIsRead) {
 }
 
 TEST_F(ReadJwwHeaderFile, APathOfJapaneseCharactersIsOpenedAsUnicode) {
-    SKIP_WITHOUT_SAMPLES();
     std::u16string folder = u"図面 ①№ｱｲｳ";
     std::u16string name = u"配管スリーブ 表示.jww";
     std::filesystem::path path = dir.path() / std::filesystem::path(folder) / std::filesystem::path(name);
     std::filesystem::create_directories(path.parent_path());
-    std::filesystem::copy_file(Sample("sample-v700-utf16.jww"), path);
+    const JwwHeader h = DistinctHeader(700);
+    std::ofstream(path, std::ios::binary) << JwwWriter().Header(h).bytes();
     // The host writes the path in code page 932; the interchange reader converts it.
     std::u16string from_host = text::FromCp932(text::ToCp932(PathText(path)));
     ASSERT_EQ(from_host, PathText(path));
     EXPECT_EQ(Read_JwwHeader(from_host, header), HeaderRead::Read);
     EXPECT_EQ(header.FilePath, from_host);
-    EXPECT_EQ(header.PenColor[1], 12583104);
+    EXPECT_EQ(header.PenColor[1], h.PenColor[1]);
 }
 
 }  // namespace

@@ -61,13 +61,13 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     SourceResult r = ReadTallySource(bytes);
     ASSERT_EQ(r.error, SourceError::None);
     EXPECT_EQ(r.source.texts.size(), 100000u);
-    Tally t = CountLabels(r.source.texts, std::vector<std::u16string>{u"(R)"});
+    Tally t = CountLabels(r.source.texts);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));
     EXPECT_EQ(t.not_labels.size(), 50000u);
     TableOutput table = BuildTallyTable(r.source, t);
     EXPECT_EQ(table.error, u"");
-    // The type, the rows' and the columns' lines, the captions, the group, the total, the end.
-    EXPECT_EQ(table.lines.size(), 1u + 4 + 5 + 4 + 4 + 2 + 1);
+    // The type, the title, the rows' and the columns' lines, the captions, the group, the total, the end.
+    EXPECT_EQ(table.lines.size(), 1u + 1 + 4 + 5 + 4 + 4 + 2 + 1);
 }
 
 }  // namespace

@@ -9,28 +9,25 @@
 namespace brenvik::tally {
 namespace {
 
-const std::vector<std::u16string> kStandardOrder = {u"(R)",  u"(D)",  u"(SP)", u"(汚)", u"(水)",
-                                                    u"(通)", u"(湯)", u"(OA)", u"(EA)", u"(空)"};
-
 std::u16string Label(std::u16string_view diameter, std::u16string_view length, std::u16string_view type,
                      std::u16string_view height = u"2500") {
     return std::u16string(diameter) + u"x" + std::u16string(length) + std::u16string(type) + u"FL+" +
            std::u16string(height) + u"芯(-600)";
 }
 
-TEST(Tally, GroupsByDiameterLengthAndTypeAndOrdersByNumberThenListPosition) {
+TEST(Tally, GroupsByDiameterLengthAndTypeAndOrdersByNumberThenStandardType) {
     std::vector<std::u16string> texts = {
         Label(u"φ100", u"245", u"(R)"),
         Label(u"φ75", u"245", u"(R)"),
         Label(u"φ100", u"245", u"(R)", u"2800"),  // another height: the same sleeve to order
         Label(u"φ100", u"1000", u"(R)"),          // longer pipe, though "1000" < "245" as text
-        Label(u"φ100", u"245", u"(D)"),           // (D) after (R) in the list
+        Label(u"φ100", u"245", u"(D)"),           // (D) after (R) among the standard types
         Label(u"φ150", u"245", u"(R)"),           // φ150 after φ100, before any text order would
-        Label(u"φ100", u"245", u"(VP)"),          // not in the list: after the listed types
+        Label(u"φ100", u"245", u"(VP)"),          // no standard type: after the standard ones
         Label(u"φ100", u"245", u"(AB)"),          // ... in text order
         Label(u"φ100", u"245.0", u"(R)"),         // the same length as a number
     };
-    Tally t = CountLabels(texts, kStandardOrder);
+    Tally t = CountLabels(texts);
     std::vector<TallyRow> want = {
         {u"φ75", u"245", u"(R)", 1},  {u"φ100", u"245", u"(R)", 3},  {u"φ100", u"245", u"(D)", 1},
         {u"φ100", u"245", u"(AB)", 1}, {u"φ100", u"245", u"(VP)", 1}, {u"φ100", u"1000", u"(R)", 1},
@@ -41,20 +38,21 @@ TEST(Tally, GroupsByDiameterLengthAndTypeAndOrdersByNumberThenListPosition) {
     EXPECT_TRUE(t.not_labels.empty());
 }
 
-TEST(Tally, TheSavedListDecidesTheTypeOrder) {
-    std::vector<std::u16string> texts = {Label(u"φ100", u"245", u"(R)"), Label(u"φ100", u"245", u"(汚)"),
-                                         Label(u"φ100", u"245", u"(D)")};
-    std::vector<std::u16string> order = {u"(汚)", u"(D)", u"(R)"};
-    Tally t = CountLabels(texts, order);
-    ASSERT_EQ(t.rows.size(), 3u);
-    EXPECT_EQ(t.rows[0].type, u"(汚)");
-    EXPECT_EQ(t.rows[1].type, u"(D)");
-    EXPECT_EQ(t.rows[2].type, u"(R)");
+TEST(Tally, TheTenStandardTypesComeInTheirOrderThenTheOthersInTextOrder) {
+    // Whatever order the selection gives them in, and whatever the dialog's list holds.
+    const std::u16string_view given[] = {u"(VP)", u"(空)", u"(汚)", u"(EA)", u"(R)", u"(AB)", u"(OA)",
+                                         u"(湯)", u"(通)", u"(水)", u"(SP)", u"(D)"};
+    std::vector<std::u16string> texts;
+    for (std::u16string_view type : given) texts.push_back(Label(u"φ100", u"245", type));
+    std::vector<std::u16string> types;
+    for (const TallyRow& r : CountLabels(texts).rows) types.push_back(r.type);
+    EXPECT_EQ(types, (std::vector<std::u16string>{u"(R)", u"(D)", u"(SP)", u"(汚)", u"(水)", u"(通)", u"(湯)",
+                                                  u"(OA)", u"(EA)", u"(空)", u"(AB)", u"(VP)"}));
 }
 
 TEST(Tally, FullWidthDigitsAndBracketsReadAsTheirNarrowForm) {
     std::vector<std::u16string> texts = {u"φ１００x２４５（Ｒ）FL+2500芯(-600)", Label(u"φ100", u"245", u"(R)")};
-    Tally t = CountLabels(texts, kStandardOrder);
+    Tally t = CountLabels(texts);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 2}}));
 }
 
@@ -77,14 +75,14 @@ TEST(Tally, TextsThatAreNoLabelAreListedInTheirOrder) {
     };
     std::vector<std::u16string> texts = {Label(u"φ100", u"245", u"(R)")};
     for (const Case& c : cases) texts.push_back(c.text);
-    Tally t = CountLabels(texts, kStandardOrder);
+    Tally t = CountLabels(texts);
     EXPECT_EQ(t.counted, 1);
     ASSERT_EQ(t.not_labels.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(t.not_labels[i], cases[i].text) << cases[i].why;
 }
 
 TEST(Tally, NothingSelectedGivesAnEmptyTally) {
-    Tally t = CountLabels({}, kStandardOrder);
+    Tally t = CountLabels({});
     EXPECT_TRUE(t.rows.empty());
     EXPECT_EQ(t.counted, 0);
     EXPECT_TRUE(t.not_labels.empty());

@@ -210,7 +210,7 @@ fi
 
 window_waiter=wait_tally host_run "$t/tally-csv" brenvik-tally.bat tally_save "${selection[@]}"
 want_csv=$(printf '管径,管長,管種,数量\r\nφ75,245,(D),1\r\nφ100,245,(R),2\r\n合計,,,3\r\n' | iconv -f UTF-8 -t CP932 | od -An -tx1)
-if [ "$(od -An -tx1 "$t/tally-csv/スリーブ集計.csv" 2>/dev/null)" = "$want_csv" ] &&
+if [ "$(od -An -tx1 "$t/tally-csv/配管図 3階_スリーブ集計.csv" 2>/dev/null)" = "$want_csv" ] &&
    cmp -s "$t/tally-csv/host-wrote.txt" "$t/tally-csv/JWC_TEMP.TXT"; then
   pass "host: the tally's CSV stands beside the drawing, and nothing is drawn"
 else

@@ -5,15 +5,13 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-skip_without_samples japanese_path
 
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 base=$scenarios/fresh_label
 folder="$t/図面 フォルダ"
 mkdir -p "$folder" "$t/work" "$t/want"
-samples_unix=$(cd "$scenarios/../../../shared/jww-samples" && pwd)
-cp "$samples_unix/sample-v700-b.jww" "$folder/配管図（３階）.jww"
+cp "$base.dir/demo.jww" "$folder/配管図（３階）.jww"
 drawing=$(winepath -w "$folder/配管図（３階）.jww")
 
 # The host writes the whole file in code page 932, the path included.
