@@ -25,6 +25,7 @@
 #include "headless/form_runner.h"
 #include "script/script.h"
 #include "settings/settings_format.h"
+#include "sleeve/beam_rules.h"
 #include "sleeve/label.h"
 #include "text/codepage.h"
 #include "text/file.h"

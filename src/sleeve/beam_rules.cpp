@@ -1,9 +1,14 @@
 // The beam rules: diameter against depth, concrete above and below the sleeve, pipe length.
 #include "sleeve/beam_rules.h"
 
-#include "sleeve/label.h"
-
 namespace brenvik::sleeve {
+
+int Clearance(double h) {
+    if (h >= 900) return 250;
+    if (h >= 700) return 200;
+    if (h >= 500) return 175;
+    return 0;
+}
 
 BeamCheck CheckBeam(const BeamSleeve& s) {
     BeamCheck check;

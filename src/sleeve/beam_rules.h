@@ -1,7 +1,18 @@
 // The four beam rules a sleeve must meet, decided on the dimensions alone.
 #pragma once
 
+#include <string_view>
+
 namespace brenvik::sleeve {
+
+// The concrete required above and below the sleeve for a beam of depth h.
+int Clearance(double beam_depth);
+
+// What the error line says of the rule that failed.
+inline constexpr std::u16string_view kDiameterTooLarge = u"スリーブ径が大きすぎます。";
+inline constexpr std::u16string_view kUpperShort = u"スリーブ上側が不足しています。";
+inline constexpr std::u16string_view kLowerShort = u"スリーブ下側が不足しています。";
+inline constexpr std::u16string_view kWidthInvalid = u"梁巾の値が異常です。";
 
 // The sleeve and the beam it passes through, all lengths in the diameters' unit.
 struct BeamSleeve {

@@ -1,4 +1,4 @@
-// Clearance table and label composition.
+// Label composition.
 #include "sleeve/label.h"
 
 #include <algorithm>
@@ -6,13 +6,6 @@
 #include "text/number.h"
 
 namespace brenvik::sleeve {
-
-int Clearance(double h) {
-    if (h >= 900) return 250;
-    if (h >= 700) return 200;
-    if (h >= 500) return 175;
-    return 0;
-}
 
 std::u16string ComposeLabel(std::u16string_view diameter, double pipe_length, std::u16string_view pipe_type,
                             std::u16string_view centre_height, std::u16string_view centre_depth) {

@@ -1,6 +1,7 @@
 // The dimension fields: the digit filter, the centre depth and the re-check after every edit.
 #include <gtest/gtest.h>
 
+#include "sleeve/beam_rules.h"
 #include "sleeve/label.h"
 #include "support/dialog_fixture.h"
 

@@ -1,6 +1,7 @@
 // The beam rules: which message stands in the error line, or which label in the preview.
 #include <gtest/gtest.h>
 
+#include "sleeve/beam_rules.h"
 #include "sleeve/label.h"
 #include "support/dialog_fixture.h"
 #include "text/number.h"

@@ -16,6 +16,7 @@
 #include "dialog/brenvik.h"
 #include "exchange/label_writer.h"
 #include "jww/read_header.h"
+#include "sleeve/beam_rules.h"
 #include "sleeve/label.h"
 #include "text/codepage.h"
 
