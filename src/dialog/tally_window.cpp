@@ -64,11 +64,11 @@ void TallyWindow::Form_Load() {
     platform_.ShowDialog();
     std::vector<std::u16string> order = tally::SavedPipeTypeOrder();
     tally::SourceResult read = tally::ReadTallySourceFile();
-    if (read.error == tally::SourceError::CannotOpen) {
+    if (read.error == exchange::JwcTempError::CannotOpen) {
         ShowMessage(u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
         app::EndProgram();
     }
-    if (read.error == tally::SourceError::NotFromHost) {
+    if (read.error == exchange::JwcTempError::NotFromHost) {
         ShowMessage(u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。");
         app::EndProgram();
     }

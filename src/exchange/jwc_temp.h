@@ -36,6 +36,26 @@ struct JwcTempEffects {
     std::optional<bool> horizontal;     // the last selected text runs horizontally
 };
 
+// The extent of the user's range selection, from the host's "hn x1 y1 x2 y2" line.
+struct Range {
+    double left, bottom, right, top;
+};
+
+// A selected text: its start point (the point the user picked when placing it) and the text.
+struct SelectedText {
+    double x = 0;  // both NaN when the line holds no start point
+    double y = 0;
+    std::u16string text;
+};
+
+// What a range selection of texts brings besides the header: every selected text, the text
+// heights and the range.
+struct Selection {
+    std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
+    FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
+    std::optional<Range> range;       // nothing when the host wrote no "hn" line
+};
+
 enum class JwcTempError {
     None,
     CannotOpen,   // missing, no regular file, or unreadable
@@ -49,11 +69,13 @@ struct JwcTempResult {
 };
 
 // Reads the lines as the file holds them (code page 932). Which lines count is decided on their
-// bytes (the host's keys are ASCII); only those are converted and split.
-JwcTempResult ParseJwcTemp(text::LineReader& lines);
+// bytes (the host's keys are ASCII); only those are converted and split. With `selection`, the
+// selected texts, heights and range land there too, in the same pass; it is left empty when the
+// file cannot be read to its end.
+JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile();
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".
