@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host_file.h"
+#include "sleeve_list/list_source.h"
 #include "tally/tally_source.h"
 
 namespace {
@@ -74,5 +75,17 @@ void BM_ReadTallySelection(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_ReadTallySelection)->Unit(benchmark::kMillisecond);
+
+// The list's reading: the header, and every selected text with its start point.
+void BM_ReadListSelection(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
+        if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(read.source.selection.texts.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_ReadListSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "exchange/jwc_temp.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "text/codepage.h"
@@ -88,81 +87,115 @@ void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& e
     }
 }
 
-// The number of blanks the line holds once converted. Counted on the bytes, unless a blank follows
-// a byte above ASCII: a lead byte there would take the blank along as its second byte.
-size_t Blanks(std::string_view bytes, Scratch& scratch) {
+// A text line looked at once, on its bytes: the host writes its key, start point and direction in
+// ASCII before the text's double quote.
+struct TextLine {
+    size_t quote = std::string_view::npos;  // the first double quote
+    size_t blanks = 0;                      // every blank of the line
+    size_t head_blanks[3] = {};             // where the first three blanks before the quote stand
+    size_t head_blank_count = 0;
+    bool plain_head = true;   // every byte before the quote is ASCII
+    bool exact = true;        // no blank follows a byte above ASCII, which could be a lead byte
+                              // that takes it along as its second byte
+};
+
+TextLine LookAt(std::string_view bytes) {
+    TextLine t;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    unsigned char high = 0;  // every byte or-ed: its top bit tells whether one was above ASCII
     size_t blanks = 0;
-    for (size_t at = bytes.find(' '); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
-        if (at > 0 && static_cast<unsigned char>(bytes[at - 1]) >= 0x80) {
-            text::FromCp932(bytes, scratch.line);
-            return static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' '));
-        }
+    size_t i = 0;
+    for (; i < n && b[i] != '"'; ++i) {
+        high |= b[i];
+        if (b[i] != ' ') continue;
+        if (i > 0 && b[i - 1] >= 0x80) t.exact = false;
+        if (blanks < 3) t.head_blanks[blanks] = i;
         ++blanks;
     }
-    return blanks;
+    t.plain_head = high < 0x80;
+    t.head_blank_count = t.blanks = blanks;
+    if (i == n) return t;
+    t.quote = i;
+    // The text rarely holds blanks: found at memory speed.
+    for (size_t at = bytes.find(' ', i + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
+        if (b[at - 1] >= 0x80) t.exact = false;
+        ++t.blanks;
+    }
+    return t;
 }
 
-// A range selection of many texts makes these lines the most frequent of those read: the dialog
-// keeps only the last one, so only its bytes are kept, and converted and split at the end.
-void ReadSelectedText(std::string_view bytes, JwcTempData& data, Scratch& scratch) {
-    size_t fields = Blanks(bytes, scratch) + 1;
-    if (fields < 5) return;  // no direction to read: not a text line we can use
-    scratch.last_text.assign(bytes);
-    if (fields == 6) data.TextSelected = true;
-    if (data.ChCount < INT32_MAX) ++data.ChCount;
-}
-
-// A number the host wrote in ASCII, read as text::Val reads it. The host's plain decimals are read
-// straight from the bytes; anything else through Val.
+// A number the host wrote in ASCII, read as text::Val reads it. The host's plain decimals of up to
+// 15 digits are read straight from the bytes: their digits make an exact integer and the power of
+// ten is exact, so the one division rounds as reading the decimal does. Anything else goes
+// through Val.
 double FieldValue(std::string_view field, Scratch& scratch) {
-    std::string_view digits = field.substr(!field.empty() && field[0] == '-' ? 1 : 0);
-    // Short enough that no value overflows or underflows; the shape Val reads the same way.
-    bool plain = !digits.empty() && digits.size() <= 20 &&
-                 std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-                 std::count(digits.begin(), digits.end(), '.') <= 1 && digits != ".";
-    if (plain) {
-        double v = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (error == std::errc() && end == digits.data() + digits.size()) return digits.size() < field.size() ? -v : v;
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !field.empty() && field[0] == '-';
+    const char* p = field.data() + (negative ? 1 : 0);
+    const char* const end = field.data() + field.size();
+    const char* point = nullptr;
+    uint64_t mantissa = 0;
+    bool plain = p < end && end - p <= 16;
+    for (; plain && p < end; ++p) {
+        auto digit = static_cast<unsigned>(*p - '0');
+        if (digit < 10)
+            mantissa = mantissa * 10 + digit;
+        else if (*p == '.' && !point)
+            point = p;
+        else
+            plain = false;
+    }
+    const ptrdiff_t digits = (end - field.data()) - (negative ? 1 : 0) - (point ? 1 : 0);
+    if (plain && digits > 0 && digits <= 15) {
+        double v = static_cast<double>(mantissa) / kPowers[point ? end - point - 1 : 0];
+        return negative ? -v : v;
     }
     scratch.field.assign(field.begin(), field.end());
     return text::Val(scratch.field);
 }
 
-// A selected text for a selection: what follows the first double quote, and the start point, the
-// second and third fields before it.
-void TakeSelectedText(std::string_view bytes, Selection& selection, Scratch& scratch) {
-    size_t quote = bytes.find('"');
-    if (quote == std::string_view::npos) return;  // no text: a double quote only comes from its byte
-    std::string_view head = bytes.substr(0, quote);
-    SelectedText& taken = selection.texts.emplace_back();
-    if (std::all_of(head.begin(), head.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        // The host writes the point and direction in ASCII: the text starts right after the quote.
-        text::FromCp932(bytes.substr(quote + 1), taken.text);
-        size_t x = head.find(' ');
-        size_t y = x == std::string_view::npos ? x : head.find(' ', x + 1);
-        if (y == std::string_view::npos) {
-            taken.x = taken.y = std::numeric_limits<double>::quiet_NaN();
+// A range selection of many texts makes these lines the most frequent of those read. The dialog
+// keeps only the last one: only its bytes are kept, and converted and split at the end. A
+// selection takes every "ch " and "cv " text with its start point, the second and third fields
+// before the quote.
+void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
+    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    const TextLine t = LookAt(bytes);
+    size_t fields = t.blanks + 1;
+    if (!t.exact) {
+        text::FromCp932(bytes, scratch.line);
+        fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
+    }
+    if (fields >= 5) {  // fewer: no direction to read, not a text line the dialog can use
+        scratch.last_text.assign(bytes);
+        if (fields == 6) data.TextSelected = true;
+        if (data.ChCount < INT32_MAX) ++data.ChCount;
+    }
+    // No text without a quote: a double quote only comes from its byte.
+    if (kind != Kind::SelectedText || !selection || t.quote == std::string_view::npos) return;
+    if (t.plain_head) {
+        // The text starts right after the quote.
+        text::FromCp932(bytes.substr(t.quote + 1), scratch.line);
+        if (t.head_blank_count < 2) {
+            selection->Add(kNowhere, kNowhere, scratch.line);
             return;
         }
-        size_t end = head.find(' ', y + 1);
-        taken.x = FieldValue(head.substr(x + 1, y - x - 1), scratch);
-        taken.y = FieldValue(head.substr(y + 1, end == std::string_view::npos ? end : end - y - 1), scratch);
+        const size_t x = t.head_blanks[0] + 1, y = t.head_blanks[1] + 1;
+        const size_t y_end = t.head_blank_count > 2 ? t.head_blanks[2] : t.quote;
+        selection->Add(FieldValue(bytes.substr(x, y - 1 - x), scratch), FieldValue(bytes.substr(y, y_end - y), scratch),
+                       scratch.line);
         return;
     }
     // Other bytes before the quote: the text is found in the converted line.
     text::FromCp932(bytes, scratch.line);
     std::u16string_view line = scratch.line;
     size_t at = line.find(u'"');
-    if (at == std::u16string_view::npos) {
-        selection.texts.pop_back();
-        return;
-    }
-    taken.text.assign(line.substr(at + 1));
+    if (at == std::u16string_view::npos) return;
     Split(line.substr(0, at), u' ', scratch.fields);
     bool placed = scratch.fields.size() >= 3;
-    taken.x = placed ? text::Val(scratch.fields[1]) : std::numeric_limits<double>::quiet_NaN();
-    taken.y = placed ? text::Val(scratch.fields[2]) : std::numeric_limits<double>::quiet_NaN();
+    selection->Add(placed ? text::Val(scratch.fields[1]) : kNowhere, placed ? text::Val(scratch.fields[2]) : kNowhere,
+                   line.substr(at + 1));
 }
 
 void ReadRange(std::u16string_view line, Selection& selection, Scratch& scratch) {
@@ -177,8 +210,7 @@ void ReadRange(std::u16string_view line, Selection& selection, Scratch& scratch)
 void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffects& effects, Selection* selection,
               Scratch& scratch) {
     if (kind == Kind::Text || kind == Kind::SelectedText) {
-        ReadSelectedText(bytes, data, scratch);
-        if (kind == Kind::SelectedText && selection) TakeSelectedText(bytes, *selection, scratch);
+        ReadTextLine(kind, bytes, data, selection, scratch);
         return;
     }
     if ((kind == Kind::Heights || kind == Kind::Range) && !selection) return;
@@ -229,7 +261,12 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempResult result;
     JwcTempData& data = result.data;
-    if (selection) *selection = {};
+    if (selection) {
+        selection->texts.clear();
+        selection->characters.clear();  // keeps the room the caller made
+        selection->heights.clear();
+        selection->range.reset();
+    }
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "hq") {
         result.error = lines.Stopped() == text::LineEnd::Failed ? JwcTempError::CannotOpen : JwcTempError::NotFromHost;
@@ -264,6 +301,8 @@ JwcTempResult ReadJwcTempFile(Selection* selection) {
     if (selection) *selection = {};
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
+    // A selection's texts take a part of the file's bytes; sized once, they are not copied as it grows.
+    if (selection && file->Size() < (uint64_t{1} << 32)) selection->characters.reserve(static_cast<size_t>(file->Size() / 2));
     text::LineReader reader(std::move(*file));
     return ParseJwcTemp(reader, selection);
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/file.h"
@@ -41,19 +42,30 @@ struct Range {
     double left, bottom, right, top;
 };
 
-// A selected text: its start point (the point the user picked when placing it) and the text.
+// A selected text: its start point (the point the user picked when placing it) and where its
+// characters stand in its selection.
 struct SelectedText {
     double x = 0;  // both NaN when the line holds no start point
     double y = 0;
-    std::u16string text;
+    size_t begin = 0;
+    size_t size = 0;
 };
 
 // What a range selection of texts brings besides the header: every selected text, the text
 // heights and the range.
 struct Selection {
     std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
+    std::u16string characters;        // the texts one after the other: one allocation for a million texts
     FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
     std::optional<Range> range;       // nothing when the host wrote no "hn" line
+
+    std::u16string_view Text(const SelectedText& t) const {
+        return std::u16string_view(characters).substr(t.begin, t.size);
+    }
+    void Add(double x, double y, std::u16string_view text) {
+        texts.push_back({x, y, characters.size(), text.size()});
+        characters += text;
+    }
 };
 
 enum class JwcTempError {

@@ -27,9 +27,9 @@ bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
-std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t) {
+std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(t.text);
+    std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
     std::u16string_view depth = parts->centre_depth;
     if (depth.empty() || depth[0] != u'-' || !WholeNumber(depth.substr(1))) return std::nullopt;
@@ -49,9 +49,9 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t) {
 }
 
 // The number of a text "S-n", n a whole number of 1 or more (full-width forms narrowed).
-std::optional<int64_t> ReadNumber(const exchange::SelectedText& t) {
+std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::u16string s = text::Narrow(t.text);
+    std::u16string s = text::Narrow(text);
     if (s.size() < 3 || s[0] != u'S' || s[1] != u'-' || !Digits(std::u16string_view(s).substr(2))) return std::nullopt;
     std::u16string_view digits = std::u16string_view(s).substr(std::min(s.find_first_not_of(u'0', 2), s.size()));
     if (digits.empty() || digits.size() > 15) return std::nullopt;
@@ -143,7 +143,8 @@ bool SleeveList::CanNumber() const {
     return std::any_of(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; });
 }
 
-SleeveList BuildSleeveList(std::span<const exchange::SelectedText> texts, double text_height) {
+SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height) {
+    const std::vector<exchange::SelectedText>& texts = selection.texts;
     if (!(text_height > 0) || !std::isfinite(text_height)) text_height = 0;
     std::vector<Sleeve> labels;
     std::vector<Point> label_at;
@@ -154,11 +155,11 @@ SleeveList BuildSleeveList(std::span<const exchange::SelectedText> texts, double
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (std::optional<Sleeve> s = ReadLabel(texts[i])) {
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], selection.Text(texts[i]))) {
             label_at.push_back({s->x, s->y});
             labels.push_back(std::move(*s));
             listed[i] = true;
-        } else if (std::optional<int64_t> n = ReadNumber(texts[i])) {
+        } else if (std::optional<int64_t> n = ReadNumber(texts[i], selection.Text(texts[i]))) {
             numbers.push_back({i, *n});
         }
     }
@@ -198,7 +199,7 @@ SleeveList BuildSleeveList(std::span<const exchange::SelectedText> texts, double
     list.rows.reserve(labels.size());
     for (size_t l : order) list.rows.push_back(std::move(labels[l]));
     for (size_t i = 0; i < texts.size(); ++i)
-        if (!listed[i]) list.not_labels.push_back(texts[i].text);
+        if (!listed[i]) list.not_labels.emplace_back(selection.Text(texts[i]));
 
     FindNeighbours(list.rows);
     for (size_t r = 0; r < list.rows.size(); ++r) {

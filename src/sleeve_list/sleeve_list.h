@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,6 @@ struct SleeveList {
 // (the nearest number within 3 text heights, or a new one in reading order) and finds each
 // label's neighbour through a grid over the start points. `text_height` is the host's current
 // text height in the drawing's units; 0 when unknown.
-SleeveList BuildSleeveList(std::span<const exchange::SelectedText> texts, double text_height);
+SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height);
 
 }  // namespace brenvik::sleeve_list

@@ -27,9 +27,9 @@ SourceResult FromSelection(exchange::JwcTempResult header, exchange::Selection s
     source.heights = std::move(selection.heights);
     source.range = selection.range;
     source.texts.reserve(selection.texts.size());
-    for (exchange::SelectedText& t : selection.texts) {
+    for (const exchange::SelectedText& t : selection.texts) {
         if (!std::isnan(t.x)) Widen(source.text_extent, t.x, t.y);
-        source.texts.push_back(std::move(t.text));
+        source.texts.emplace_back(selection.Text(t));
     }
     return result;
 }

@@ -193,7 +193,7 @@ TEST(JwcTempSelection, TakesEveryTextWithItsStartPointInTheHostsOrder) {
                 {NAN, NAN, u"no start point"},
                 {0, 2, u"a field the host never writes"}};
     for (size_t i = 0; i < s.texts.size(); ++i) {
-        EXPECT_EQ(s.texts[i].text, want[i].text) << i;
+        EXPECT_EQ(s.Text(s.texts[i]), want[i].text) << i;
         if (std::isnan(want[i].x)) {
             EXPECT_TRUE(std::isnan(s.texts[i].x) && std::isnan(s.texts[i].y)) << i;
         } else {

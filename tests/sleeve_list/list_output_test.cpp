@@ -49,7 +49,7 @@ const std::vector<std::u16string> kTooClosePair = {
 TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
     ListSource source = Read(WithTexts(kTooClosePair));
     EXPECT_EQ(TextHeight(source), 250);
-    SleeveList list = BuildSleeveList(source.selection.texts, TextHeight(source));
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(RowCells(list, list.rows[0]), (std::array<std::u16string, 10>{u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
                                                                            u"S-4", u"250", u"300", u"間隔不足"}));
@@ -61,7 +61,7 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
 TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCrLf) {
     std::vector<std::u16string> texts = kTooClosePair;
     texts.push_back(u"ch -5000.5 -7000.5 4785 0 \"φ100x245(A,\"B\")FL+2500芯(-600)");
-    SleeveList list = BuildSleeveList(Read(WithTexts(texts)).selection.texts, 250);
+    SleeveList list = BuildSleeveList(Read(WithTexts(texts)).selection, 250);
     EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
               text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
                             u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足\r\n"
@@ -93,7 +93,7 @@ TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
 
 TEST(SleeveListOutput, NumberingDrawsTheNewNumbersAboveTheirLabelsOnly) {
     ListSource source = Read(WithTexts(kTooClosePair));
-    SleeveList list = BuildSleeveList(source.selection.texts, TextHeight(source));
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
     NumberingOutput out = BuildNumbering(source, list);
     ASSERT_EQ(out.error, u"");
     // S-4 at 1.5 text heights above its label; "S-4" three half-width characters of 125.
@@ -106,7 +106,7 @@ TEST(SleeveListOutput, NumberingDrawsTheNewNumbersAboveTheirLabelsOnly) {
     lines.push_back(u"lg1");
     lines.push_back(u"cn0 3 4 1 5");
     ListSource free = Read(lines);
-    NumberingOutput free_out = BuildNumbering(free, BuildSleeveList(free.selection.texts, TextHeight(free)));
+    NumberingOutput free_out = BuildNumbering(free, BuildSleeveList(free.selection, TextHeight(free)));
     EXPECT_EQ(free_out.lines, (std::vector<std::u16string>{u"cn0 3 4 1 5", u"ch 10 320 325 0 \"S-1", u""}));
 }
 
@@ -130,7 +130,7 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
             if (line.substr(0, c.drop.size()) != c.drop) lines.push_back(line);
         if (!c.add.empty()) lines.push_back(std::u16string(c.add));
         ListSource source = Read(lines);
-        NumberingOutput out = BuildNumbering(source, BuildSleeveList(source.selection.texts, TextHeight(source)));
+        NumberingOutput out = BuildNumbering(source, BuildSleeveList(source.selection, TextHeight(source)));
         EXPECT_EQ(out.error, c.message) << c.what;
         EXPECT_TRUE(out.lines.empty()) << c.what;
     }
@@ -138,11 +138,11 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
 
 TEST(SleeveListOutput, ANumberedSelectionReadsAsNumberedTheSecondTime) {
     ListSource source = Read(WithTexts(kTooClosePair));
-    SleeveList list = BuildSleeveList(source.selection.texts, TextHeight(source));
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
     std::vector<std::u16string> texts = kTooClosePair;
     std::vector<std::u16string> drawn = BuildNumbering(source, list).lines;
     texts.insert(texts.end(), drawn.begin() + 1, drawn.end() - 1);
-    SleeveList again = BuildSleeveList(Read(WithTexts(texts)).selection.texts, TextHeight(source));
+    SleeveList again = BuildSleeveList(Read(WithTexts(texts)).selection, TextHeight(source));
     EXPECT_FALSE(again.CanNumber());
     EXPECT_EQ(text::EncodeLines(ListCsvLines(again)), text::EncodeLines(ListCsvLines(list)));
 }

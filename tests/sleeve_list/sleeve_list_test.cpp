@@ -14,7 +14,17 @@
 namespace brenvik::sleeve_list {
 namespace {
 
-using exchange::SelectedText;
+// A selected text as the host places it.
+struct Placed {
+    double x, y;
+    std::u16string text;
+};
+
+SleeveList Build(const std::vector<Placed>& texts, double text_height) {
+    exchange::Selection selection;
+    for (const Placed& t : texts) selection.Add(t.x, t.y, t.text);
+    return BuildSleeveList(selection, text_height);
+}
 
 constexpr double kHeight = 250;  // text type 2 at scale 100
 
@@ -22,7 +32,7 @@ std::u16string Label(std::u16string_view diameter = u"φ100", std::u16string_vie
     return std::u16string(diameter) + u"x245(R)FL+" + std::u16string(height) + u"芯(-600)";
 }
 
-SelectedText At(double x, double y, std::u16string text) { return {x, y, std::move(text)}; }
+Placed At(double x, double y, std::u16string text) { return {x, y, std::move(text)}; }
 
 // The numbers of the rows in row order.
 std::vector<int64_t> Numbers(const SleeveList& list) {
@@ -34,7 +44,7 @@ std::vector<int64_t> Numbers(const SleeveList& list) {
 TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     struct Case {
         const char* what;
-        SelectedText text;
+        Placed text;
         bool label;
     } cases[] = {
         {"a label", At(0, 0, Label()), true},
@@ -56,11 +66,11 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
         {"a diameter beyond it", At(0, 0, Label(u"φ2000000000000")), false},
     };
     for (const Case& c : cases) {
-        SleeveList list = BuildSleeveList(std::vector<SelectedText>{c.text}, kHeight);
+        SleeveList list = Build(std::vector<Placed>{c.text}, kHeight);
         EXPECT_EQ(list.rows.size(), c.label ? 1u : 0u) << c.what;
         EXPECT_EQ(list.not_labels.size(), c.label ? 0u : 1u) << c.what;
     }
-    SleeveList list = BuildSleeveList(std::vector<SelectedText>{At(0, 0, u"φ１００x２４５（Ｒ）FL+-２５００芯(--６００)")}, kHeight);
+    SleeveList list = Build(std::vector<Placed>{At(0, 0, u"φ１００x２４５（Ｒ）FL+-２５００芯(--６００)")}, kHeight);
     const Sleeve& s = list.rows.at(0);
     EXPECT_EQ(s.diameter, u"φ100");
     EXPECT_EQ(s.diameter_value, 100);
@@ -73,7 +83,7 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
 TEST(SleeveList, ANumberBelongsToTheNearestLabelWithinThreeTextHeights) {
     struct Case {
         const char* what;
-        SelectedText number;
+        Placed number;
         int64_t kept;  // 0: the number is listed with the texts that are no label
     } cases[] = {
         {"S-3 right above", At(0, 375, u"S-3"), 3},
@@ -91,7 +101,7 @@ TEST(SleeveList, ANumberBelongsToTheNearestLabelWithinThreeTextHeights) {
         {"a number at no start point", At(NAN, NAN, u"S-3"), 0},
     };
     for (const Case& c : cases) {
-        SleeveList list = BuildSleeveList(std::vector<SelectedText>{At(0, 0, Label()), c.number}, kHeight);
+        SleeveList list = Build(std::vector<Placed>{At(0, 0, Label()), c.number}, kHeight);
         ASSERT_EQ(list.rows.size(), 1u) << c.what;
         EXPECT_EQ(list.rows[0].number_drawn, c.kept != 0) << c.what;
         if (c.kept != 0) {
@@ -104,8 +114,8 @@ TEST(SleeveList, ANumberBelongsToTheNearestLabelWithinThreeTextHeights) {
 }
 
 TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber) {
-    SleeveList list = BuildSleeveList(
-        std::vector<SelectedText>{
+    SleeveList list = Build(
+        std::vector<Placed>{
             At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
             At(400, 0, Label(u"φ150")), At(300, 100, u"S-2"),  // nearer to the second label
             At(5000, 0, u"X1通り"),
@@ -122,7 +132,7 @@ TEST(SleeveList, NewNumbersFollowTheHighestInReadingOrder) {
     // Rows of one text height: the first starts at the highest label (y 1200) and takes those down
     // to 950; the next starts at 900. Within a row left to right; equal x the higher first, then
     // the host's order.
-    std::vector<SelectedText> texts = {
+    std::vector<Placed> texts = {
         At(1000, 1200, Label()),  // row 1, second
         At(0, 1000, Label()),     // row 1, first
         At(500, 900, Label()),    // row 2, third
@@ -133,7 +143,7 @@ TEST(SleeveList, NewNumbersFollowTheHighestInReadingOrder) {
         At(0, 300, Label()),      // row 3
         At(0, -5000, u"S-12"),    // a number far from every label: still the highest
     };
-    SleeveList list = BuildSleeveList(texts, kHeight);
+    SleeveList list = Build(texts, kHeight);
     ASSERT_EQ(list.rows.size(), 8u);
     std::vector<std::pair<double, double>> at;
     for (const Sleeve& s : list.rows) at.push_back({s.x, s.y});
@@ -143,15 +153,15 @@ TEST(SleeveList, NewNumbersFollowTheHighestInReadingOrder) {
     EXPECT_TRUE(list.CanNumber());
 
     // Without any number the first is S-1; numbered labels keep theirs and the rows go by number.
-    std::vector<SelectedText> mixed = {At(0, 0, Label()), At(1000, 0, Label()), At(1000, 375, u"S-5")};
-    EXPECT_EQ(Numbers(BuildSleeveList(mixed, kHeight)), (std::vector<int64_t>{5, 6}));
+    std::vector<Placed> mixed = {At(0, 0, Label()), At(1000, 0, Label()), At(1000, 375, u"S-5")};
+    EXPECT_EQ(Numbers(Build(mixed, kHeight)), (std::vector<int64_t>{5, 6}));
     mixed.pop_back();
-    EXPECT_EQ(Numbers(BuildSleeveList(mixed, kHeight)), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(Numbers(Build(mixed, kHeight)), (std::vector<int64_t>{1, 2}));
 }
 
 // The two labels' row cells 近いスリーブ, 芯々距離, 必要間隔, 判定 for the first one.
-std::array<std::u16string, 4> PairCells(const SelectedText& a, const SelectedText& b) {
-    SleeveList list = BuildSleeveList(std::vector<SelectedText>{a, b}, kHeight);
+std::array<std::u16string, 4> PairCells(const Placed& a, const Placed& b) {
+    SleeveList list = Build(std::vector<Placed>{a, b}, kHeight);
     EXPECT_EQ(list.rows.size(), 2u);
     std::array<std::u16string, 10> cells = RowCells(list, list.rows.at(0));
     return {cells[6], cells[7], cells[8], cells[9]};
@@ -160,7 +170,7 @@ std::array<std::u16string, 4> PairCells(const SelectedText& a, const SelectedTex
 TEST(SleeveList, TheSpacingIsThreeTimesTheMeanDiameterAndTheDistanceIncludesTheHeights) {
     struct Case {
         const char* what;
-        SelectedText other;
+        Placed other;
         std::array<std::u16string, 4> cells;
     } cases[] = {
         {"φ100 beside φ100", At(250, 0, Label()), {u"S-2", u"250", u"300", u"間隔不足"}},
@@ -180,37 +190,37 @@ TEST(SleeveList, TheSpacingIsThreeTimesTheMeanDiameterAndTheDistanceIncludesTheH
 }
 
 TEST(SleeveList, TheNeighbourHasTheSmallestRatioOfDistanceToSpacingTiesTheSmallerNumber) {
-    std::vector<SelectedText> texts = {
+    std::vector<Placed> texts = {
         At(0, 0, Label()), At(0, 375, u"S-1"),
         At(280, 0, Label()), At(280, 375, u"S-2"),           // D / R = 280 / 300
         At(-300, 0, Label(u"φ250")), At(-300, 375, u"S-3"),  // 300 / 525: farther, but needs more
     };
-    SleeveList list = BuildSleeveList(texts, kHeight);
+    SleeveList list = Build(texts, kHeight);
     ASSERT_EQ(list.rows.size(), 3u);
     EXPECT_EQ(RowCells(list, list.rows[0])[6], u"S-3");
     EXPECT_EQ(list.rows[0].verdict, Verdict::TooClose);
     EXPECT_EQ(RowCells(list, list.rows[1])[6], u"S-1");
 
     // Two neighbours at one ratio: the smaller number, whatever the host's order.
-    std::vector<SelectedText> tie = {At(0, 0, Label()), At(0, 375, u"S-5"), At(400, 0, Label()), At(400, 375, u"S-9"),
+    std::vector<Placed> tie = {At(0, 0, Label()), At(0, 375, u"S-5"), At(400, 0, Label()), At(400, 375, u"S-9"),
                                      At(-400, 0, Label()), At(-400, 375, u"S-7")};
-    SleeveList t = BuildSleeveList(tie, kHeight);
+    SleeveList t = Build(tie, kHeight);
     EXPECT_EQ(RowCells(t, t.rows[0])[6], u"S-7");
 }
 
 TEST(SleeveList, OneLabelStandsAloneAndDuplicateNumbersAreTold) {
-    SleeveList one = BuildSleeveList(std::vector<SelectedText>{At(0, 0, Label())}, kHeight);
+    SleeveList one = Build(std::vector<Placed>{At(0, 0, Label())}, kHeight);
     EXPECT_EQ(RowCells(one, one.rows.at(0)),
               (std::array<std::u16string, 10>{u"S-1", u"φ100", u"245", u"(R)", u"2500", u"600", u"", u"", u"", u"OK"}));
 
-    SleeveList none = BuildSleeveList(std::vector<SelectedText>{At(0, 0, u"X1通り")}, kHeight);
+    SleeveList none = Build(std::vector<Placed>{At(0, 0, u"X1通り")}, kHeight);
     EXPECT_TRUE(none.rows.empty());
     EXPECT_FALSE(none.CanNumber());
 
     // The same number beside two labels: both are told, before their spacing; too close is not counted.
-    std::vector<SelectedText> texts = {At(0, 0, Label()),   At(0, 375, u"S-3"),  At(100, 0, Label()),
+    std::vector<Placed> texts = {At(0, 0, Label()),   At(0, 375, u"S-3"),  At(100, 0, Label()),
                                        At(100, 375, u"S-3"), At(5000, 0, Label()), At(5100, 0, Label())};
-    SleeveList list = BuildSleeveList(texts, kHeight);
+    SleeveList list = Build(texts, kHeight);
     ASSERT_EQ(list.rows.size(), 4u);
     EXPECT_EQ(list.rows[0].verdict, Verdict::DuplicateNumber);
     EXPECT_EQ(list.rows[1].verdict, Verdict::DuplicateNumber);
@@ -222,8 +232,8 @@ TEST(SleeveList, OneLabelStandsAloneAndDuplicateNumbersAreTold) {
 
 TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
     for (double height : {0.0, -1.0, double(NAN), double(INFINITY)}) {
-        SleeveList list = BuildSleeveList(
-            std::vector<SelectedText>{At(100, 0, Label()), At(0, 1, Label()), At(0, 0, Label()), At(0, 20, u"S-1")},
+        SleeveList list = Build(
+            std::vector<Placed>{At(100, 0, Label()), At(0, 1, Label()), At(0, 0, Label()), At(0, 20, u"S-1")},
             height);
         ASSERT_EQ(list.rows.size(), 3u);
         EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"S-1"});
@@ -240,7 +250,7 @@ TEST(SleeveList, TheGridFindsTheNeighboursThatComparingEveryPairFinds) {
     std::normal_distribution<double> bunch(0, 300);
     const std::u16string_view diameters[] = {u"φ50", u"φ100", u"φ150", u"φ250"};
     for (int layout = 0; layout < 4; ++layout) {
-        std::vector<SelectedText> texts;
+        std::vector<Placed> texts;
         for (int i = 0; i < 400; ++i) {
             double x = layout == 1 ? bunch(random) : spread(random);
             double y = layout == 1 ? bunch(random) : layout == 2 ? 5000 : spread(random);
@@ -248,7 +258,7 @@ TEST(SleeveList, TheGridFindsTheNeighboursThatComparingEveryPairFinds) {
             texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameters[i % 4], height)));
         }
         if (layout == 3) texts.push_back(At(9e11, -9e11, Label()));
-        SleeveList list = BuildSleeveList(texts, kHeight);
+        SleeveList list = Build(texts, kHeight);
         for (size_t i = 0; i < list.rows.size(); ++i) {
             const Sleeve& s = list.rows[i];
             double best = INFINITY;
