@@ -13,15 +13,19 @@ struct Point {
     double y = 0;
 };
 
+
 class PointGrid {
 public:
     // The points must be finite. About one point to a cell; a point far from the others shares a
     // border cell, so that a stray label costs no empty rings.
     explicit PointGrid(std::span<const Point> points);
 
-    // Calls `visit(index)` for every point in the cells of ring `ring` (the cells `ring` steps
-    // from the cell of `at`, 0 being that cell); false when the ring lies wholly outside the grid,
-    // and so does every ring beyond.
+    // Calls `visit(slot)` for every point in the cells of ring `ring` (the cells `ring` steps from
+    // the cell of `at`, 0 being that cell); false when the ring lies wholly outside the grid, and
+    // so does every ring beyond. Slots number the points cell by cell, so that what a search
+    // reads of them can stand together in memory; Index(slot) is the point's index.
+    size_t Index(size_t slot) const { return items_[slot]; }
+    size_t Size() const { return items_.size(); }
     template <typename Visit>
     bool VisitRing(Point at, size_t ring, Visit&& visit) const;
 
@@ -35,7 +39,7 @@ private:
     template <typename Visit>
     void VisitCell(size_t column, size_t row, Visit& visit) const {
         size_t cell = row * columns_ + column;
-        for (size_t i = starts_[cell]; i < starts_[cell + 1]; ++i) visit(items_[i]);
+        for (size_t slot = starts_[cell]; slot < starts_[cell + 1]; ++slot) visit(slot);
     }
 
     double left_ = 0, bottom_ = 0, right_ = 0, top_ = 0;

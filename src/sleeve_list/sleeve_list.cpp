@@ -68,7 +68,8 @@ size_t NearestLabel(const PointGrid& grid, std::span<const Point> labels, Point 
     double best = std::numeric_limits<double>::infinity();
     size_t nearest = kNone;
     for (size_t ring = 0; grid.RingDistance(ring) < limit && grid.RingDistance(ring) <= best; ++ring) {
-        bool inside = grid.VisitRing(at, ring, [&](size_t i) {
+        bool inside = grid.VisitRing(at, ring, [&](size_t slot) {
+            size_t i = grid.Index(slot);
             double d = PlanDistance(at, labels[i]);
             if (d < best || (d == best && i < nearest)) best = d, nearest = i;
         });
@@ -111,22 +112,32 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
         widest = std::max(widest, rows[i].diameter_value);
     }
     PointGrid grid(at);
+    // What the search reads of each row, cell by cell.
+    struct Candidate {
+        double x, y, height, diameter;
+        size_t row;
+    };
+    std::vector<Candidate> slots(grid.Size());
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        const Sleeve& o = rows[grid.Index(slot)];
+        slots[slot] = {o.x, o.y, o.height, o.diameter_value, grid.Index(slot)};
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
         Sleeve& s = rows[i];
         const double most_required = 1.5 * (s.diameter_value + widest);
         double best = std::numeric_limits<double>::infinity();
         size_t nearest = kNone;
         for (size_t ring = 0; grid.RingDistance(ring) / most_required <= best; ++ring) {
-            bool inside = grid.VisitRing(at[i], ring, [&](size_t j) {
-                if (j == i) return;
-                const Sleeve& o = rows[j];
-                double dh = s.height - o.height;
-                double d = std::sqrt((s.x - o.x) * (s.x - o.x) + (s.y - o.y) * (s.y - o.y) + dh * dh);
-                double r = 1.5 * (s.diameter_value + o.diameter_value);
+            bool inside = grid.VisitRing(at[i], ring, [&](size_t slot) {
+                const Candidate& o = slots[slot];
+                if (o.row == i) return;
+                double dx = s.x - o.x, dy = s.y - o.y, dh = s.height - o.height;
+                double d = std::sqrt(dx * dx + dy * dy + dh * dh);
+                double r = 1.5 * (s.diameter_value + o.diameter);
                 double ratio = d / r;
-                if (ratio < best || (ratio == best && j < nearest)) {
+                if (ratio < best || (ratio == best && o.row < nearest)) {
                     best = ratio;
-                    nearest = j;
+                    nearest = o.row;
                     s.distance = d;
                     s.required = r;
                 }
