@@ -176,15 +176,15 @@ void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selectio
     if (kind != Kind::SelectedText || !selection || t.quote == std::string_view::npos) return;
     if (t.plain_head) {
         // The text starts right after the quote.
-        text::FromCp932(bytes.substr(t.quote + 1), scratch.line);
+        std::string_view text = bytes.substr(t.quote + 1);
         if (t.head_blank_count < 2) {
-            selection->Add(kNowhere, kNowhere, scratch.line);
+            selection->AddEncoded(kNowhere, kNowhere, text);
             return;
         }
         const size_t x = t.head_blanks[0] + 1, y = t.head_blanks[1] + 1;
         const size_t y_end = t.head_blank_count > 2 ? t.head_blanks[2] : t.quote;
-        selection->Add(FieldValue(bytes.substr(x, y - 1 - x), scratch), FieldValue(bytes.substr(y, y_end - y), scratch),
-                       scratch.line);
+        selection->AddEncoded(FieldValue(bytes.substr(x, y - 1 - x), scratch),
+                              FieldValue(bytes.substr(y, y_end - y), scratch), text);
         return;
     }
     // Other bytes before the quote: the text is found in the converted line.
@@ -258,12 +258,36 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
 
 }  // namespace
 
+void Selection::Text(const SelectedText& t, std::u16string& out) const {
+    if (t.encoded)
+        text::FromCp932(std::string_view(bytes).substr(t.begin, t.size), out);
+    else
+        out.assign(std::u16string_view(characters).substr(t.begin, t.size));
+}
+
+std::u16string Selection::Text(const SelectedText& t) const {
+    std::u16string out;
+    Text(t, out);
+    return out;
+}
+
+void Selection::Add(double x, double y, std::u16string_view text) {
+    texts.push_back({x, y, characters.size(), text.size(), false});
+    characters += text;
+}
+
+void Selection::AddEncoded(double x, double y, std::string_view text) {
+    texts.push_back({x, y, bytes.size(), text.size(), true});
+    bytes += text;
+}
+
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempResult result;
     JwcTempData& data = result.data;
     if (selection) {
         selection->texts.clear();
-        selection->characters.clear();  // keeps the room the caller made
+        selection->bytes.clear();  // keeps the room the caller made
+        selection->characters.clear();
         selection->heights.clear();
         selection->range.reset();
     }
@@ -302,7 +326,7 @@ JwcTempResult ReadJwcTempFile(Selection* selection) {
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     // A selection's texts take a part of the file's bytes; sized once, they are not copied as it grows.
-    if (selection && file->Size() < (uint64_t{1} << 32)) selection->characters.reserve(static_cast<size_t>(file->Size() / 2));
+    if (selection && file->Size() < (uint64_t{1} << 32)) selection->bytes.reserve(static_cast<size_t>(file->Size() / 2));
     text::LineReader reader(std::move(*file));
     return ParseJwcTemp(reader, selection);
 }

@@ -43,29 +43,31 @@ struct Range {
 };
 
 // A selected text: its start point (the point the user picked when placing it) and where its
-// characters stand in its selection.
+// text stands in its selection.
 struct SelectedText {
     double x = 0;  // both NaN when the line holds no start point
     double y = 0;
     size_t begin = 0;
     size_t size = 0;
+    bool encoded = true;  // in Selection::bytes as the host wrote it; else in Selection::characters
 };
 
 // What a range selection of texts brings besides the header: every selected text, the text
-// heights and the range.
+// heights and the range. The texts stay as the host wrote them until they are read: a selection
+// of a million texts is decoded one text at a time into storage that is used again, not held
+// twice.
 struct Selection {
     std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
-    std::u16string characters;        // the texts one after the other: one allocation for a million texts
+    std::string bytes;                // the texts in code page 932, one after the other
+    std::u16string characters;        // the few that had to be converted with their line
     FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
     std::optional<Range> range;       // nothing when the host wrote no "hn" line
 
-    std::u16string_view Text(const SelectedText& t) const {
-        return std::u16string_view(characters).substr(t.begin, t.size);
-    }
-    void Add(double x, double y, std::u16string_view text) {
-        texts.push_back({x, y, characters.size(), text.size()});
-        characters += text;
-    }
+    // The text into `out`, replacing what it held and reusing its storage.
+    void Text(const SelectedText& t, std::u16string& out) const;
+    std::u16string Text(const SelectedText& t) const;
+    void Add(double x, double y, std::u16string_view text);
+    void AddEncoded(double x, double y, std::string_view text);
 };
 
 enum class JwcTempError {

@@ -165,12 +165,14 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
     };
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], selection.Text(texts[i]))) {
+        selection.Text(texts[i], text);
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], text)) {
             label_at.push_back({s->x, s->y});
             labels.push_back(std::move(*s));
             listed[i] = true;
-        } else if (std::optional<int64_t> n = ReadNumber(texts[i], selection.Text(texts[i]))) {
+        } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
             numbers.push_back({i, *n});
         }
     }
@@ -210,7 +212,7 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
     list.rows.reserve(labels.size());
     for (size_t l : order) list.rows.push_back(std::move(labels[l]));
     for (size_t i = 0; i < texts.size(); ++i)
-        if (!listed[i]) list.not_labels.emplace_back(selection.Text(texts[i]));
+        if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
     FindNeighbours(list.rows);
     for (size_t r = 0; r < list.rows.size(); ++r) {

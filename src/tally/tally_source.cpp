@@ -29,7 +29,7 @@ SourceResult FromSelection(exchange::JwcTempResult header, exchange::Selection s
     source.texts.reserve(selection.texts.size());
     for (const exchange::SelectedText& t : selection.texts) {
         if (!std::isnan(t.x)) Widen(source.text_extent, t.x, t.y);
-        source.texts.emplace_back(selection.Text(t));
+        source.texts.push_back(selection.Text(t));
     }
     return result;
 }
