@@ -10,6 +10,16 @@
 
 namespace brenvik::bench {
 
+// The header lines the host writes for a range selection, the host's default scales and text sizes,
+// the current text type `type`.
+inline std::string HostHeader(const std::string& type = "cn3") {
+    return "hq\r\nfile=C:\\jww\\drawing.jww\r\nhk 0\r\n"
+           "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
+           "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
+           "hn -12000.5 -8000.25 24000.75 16000.125\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\n" +
+           type + "\r\n";
+}
+
 // Writes the bytes as jwc_temp.txt into a fresh folder and makes it the working folder, as the
 // host's BAT does; goes back and removes it at the end.
 class HostFile {

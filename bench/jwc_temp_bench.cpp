@@ -15,11 +15,7 @@ namespace {
 // entities with real coordinates, circles and, now and then, a text type and a text (about 60
 // bytes a line, 60 MB for a million).
 std::string RangeSelection(int64_t lines) {
-    std::string bytes =
-        "hq\r\nfile=C:\\jww\\drawing.jww\r\nhk 0\r\n"
-        "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
-        "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
-        "hn -12000.5 -8000.25 24000.75 16000.125\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n"
+    std::string bytes = brenvik::bench::HostHeader() +
         "cn\"$<\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e>\r\n";
     std::mt19937 random(7);
     std::uniform_real_distribution<double> coordinate(-20000, 20000);

@@ -19,11 +19,7 @@ using namespace brenvik;
 // start point real. About 65 bytes a line: 100 MB for 1.6 million lines.
 const std::string& TextHeavySelection() {
     static const std::string bytes = [] {
-        std::string b =
-            "hq\r\nfile=C:\\jww\\3F\x97\xc0.jww\r\nhk 0\r\n"
-            "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
-            "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
-            "hn -12000.5 -8000.25 24000.75 16000.125\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n";
+        std::string b = bench::HostHeader();
         std::mt19937 random(7);
         std::uniform_real_distribution<double> coordinate(-20000, 20000);
         char line[256];

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "host_file.h"
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
 
@@ -19,11 +20,7 @@ constexpr int kLabels = 100'000;
 // above it, and some notes; diameters and heights vary, so that many pairs stand too close.
 const std::string& Floor() {
     static const std::string bytes = [] {
-        std::string b =
-            "hq\r\nfile=C:\\jww\\3F.jww\r\n"
-            "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
-            "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
-            "hn 0 0 1000000 1000000\r\nlg0\r\nly0\r\ncn2\r\n";
+        std::string b = bench::HostHeader("cn2");
         std::mt19937 random(5);
         std::uniform_real_distribution<double> along(0, 1'000'000);
         std::uniform_int_distribution<int> beam(0, 199);

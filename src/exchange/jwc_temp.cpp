@@ -331,6 +331,32 @@ JwcTempResult ReadJwcTempFile(Selection* selection) {
     return ParseJwcTemp(reader, selection);
 }
 
+namespace {
+
+HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
+    HostSelectionResult result;
+    result.error = header.error;
+    if (result.error != JwcTempError::None) return result;
+    result.source.host = std::move(header.data);
+    result.source.selection = std::move(selection);
+    return result;
+}
+
+}  // namespace
+
+HostSelectionResult ReadHostSelection(std::string_view bytes) {
+    text::LineReader lines(bytes);
+    Selection selection;
+    JwcTempResult header = ParseJwcTemp(lines, &selection);
+    return FromReader(std::move(header), std::move(selection));
+}
+
+HostSelectionResult ReadHostSelectionFile() {
+    Selection selection;
+    JwcTempResult header = ReadJwcTempFile(&selection);
+    return FromReader(std::move(header), std::move(selection));
+}
+
 std::u16string MissingHostLine(std::u16string_view what) {
     return u"｢JWC_TEMP.TXT｣に" + std::u16string(what) + u"がないので、作図できません。";
 }

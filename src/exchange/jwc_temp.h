@@ -91,6 +91,23 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullp
 // Reads "jwc_temp.txt" of the working folder.
 JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
 
+// The header and the selection, for the windows that work on a range selection of texts.
+struct HostSelection {
+    JwcTempData host;     // scales, text sizes, layer group, text type, drawing path
+    Selection selection;  // every selected text with its start point, the heights, the range
+};
+
+struct HostSelectionResult {
+    JwcTempError error = JwcTempError::None;
+    HostSelection source;  // empty unless the file was read to its end
+};
+
+// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
+HostSelectionResult ReadHostSelection(std::string_view bytes);
+
+// Reads "jwc_temp.txt" of the working folder in one pass.
+HostSelectionResult ReadHostSelectionFile();
+
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".
 std::u16string MissingHostLine(std::u16string_view what);

@@ -18,13 +18,14 @@ void Widen(std::optional<Range>& extent, double x, double y) {
     extent->top = std::max(extent->top, y);
 }
 
-SourceResult FromSelection(exchange::JwcTempResult header, exchange::Selection selection) {
+SourceResult FromSelection(exchange::HostSelectionResult read) {
     SourceResult result;
-    result.error = header.error;
+    result.error = read.error;
     if (result.error != exchange::JwcTempError::None) return result;
     TallySource& source = result.source;
-    source.host = std::move(header.data);
-    source.heights = std::move(selection.heights);
+    const exchange::Selection& selection = read.source.selection;
+    source.host = std::move(read.source.host);
+    source.heights = selection.heights;
     source.range = selection.range;
     source.texts.reserve(selection.texts.size());
     for (const exchange::SelectedText& t : selection.texts) {
@@ -36,17 +37,8 @@ SourceResult FromSelection(exchange::JwcTempResult header, exchange::Selection s
 
 }  // namespace
 
-SourceResult ReadTallySource(std::string_view bytes) {
-    text::LineReader lines(bytes);
-    exchange::Selection selection;
-    exchange::JwcTempResult header = exchange::ParseJwcTemp(lines, &selection);
-    return FromSelection(std::move(header), std::move(selection));
-}
+SourceResult ReadTallySource(std::string_view bytes) { return FromSelection(exchange::ReadHostSelection(bytes)); }
 
-SourceResult ReadTallySourceFile() {
-    exchange::Selection selection;
-    exchange::JwcTempResult header = exchange::ReadJwcTempFile(&selection);
-    return FromSelection(std::move(header), std::move(selection));
-}
+SourceResult ReadTallySourceFile() { return FromSelection(exchange::ReadHostSelectionFile()); }
 
 }  // namespace brenvik::tally
