@@ -8,7 +8,7 @@
 
 namespace brenvik::sleeve_list {
 
-std::u16string NumberText(int64_t number) { return u"S-" + text::IntText(number); }
+std::u16string SleeveNumber(int64_t number) { return u"S-" + text::IntText(number); }
 
 std::u16string_view VerdictText(Verdict verdict) {
     switch (verdict) {
@@ -23,7 +23,7 @@ std::u16string_view VerdictText(Verdict verdict) {
 }
 
 std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& row) {
-    std::array<std::u16string, 10> cells = {NumberText(row.number),
+    std::array<std::u16string, 10> cells = {SleeveNumber(row.number),
                                             row.diameter,
                                             row.length,
                                             row.type,
@@ -34,7 +34,7 @@ std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& ro
                                             u"",
                                             std::u16string(VerdictText(row.verdict))};
     if (row.neighbour) {
-        cells[6] = NumberText(list.rows[*row.neighbour].number);
+        cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
         cells[7] = text::NumberText(text::RoundHalfEven(row.distance));
         cells[8] = text::NumberText(std::ceil(row.required));
     }
@@ -80,7 +80,7 @@ NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list)
     out.lines.push_back(type.line);
     for (const Sleeve& row : list.rows) {
         if (row.number_drawn) continue;
-        std::u16string number = NumberText(row.number);
+        std::u16string number = SleeveNumber(row.number);
         out.lines.push_back(u"ch " + text::NumberText(row.x) + u" " + text::NumberText(row.y + 1.5 * size.height) +
                             u" " + text::NumberText(exchange::TextLength(number, size)) + u" 0 \"" + number);
     }

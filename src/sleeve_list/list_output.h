@@ -20,7 +20,7 @@ inline constexpr std::array<std::u16string_view, 10> kColumnCaptions = {
 inline constexpr std::u16string_view kCsvName = u"スリーブ一覧.csv";
 
 // "S-3".
-std::u16string NumberText(int64_t number);
+std::u16string SleeveNumber(int64_t number);
 
 // "OK", "間隔不足", "番号重複".
 std::u16string_view VerdictText(Verdict verdict);
