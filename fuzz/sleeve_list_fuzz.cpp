@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
 #include "text/split.h"
@@ -18,6 +20,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SourceResult read = ReadListSource(std::string_view(reinterpret_cast<const char*>(data), size));
     const exchange::Selection& selection = read.source.selection;
     SleeveList list = BuildSleeveList(selection, TextHeight(read.source));
+
+    // The reader, which looks at a text line's bytes, takes what the converted line holds: the
+    // text after its first double quote, the start point in the second and third fields before it.
+    if (read.error == exchange::JwcTempError::None) {
+        text::LineReader lines(std::string_view(reinterpret_cast<const char*>(data), size));
+        size_t taken = 0;
+        while (std::optional<std::string_view> bytes = lines.Next()) {
+            if (bytes->substr(0, 3) != "ch " && bytes->substr(0, 3) != "cv ") continue;
+            std::u16string line = text::FromCp932(*bytes);
+            size_t quote = line.find(u'"');
+            if (quote == std::u16string::npos) continue;
+            if (taken >= selection.texts.size()) __builtin_trap();
+            const exchange::SelectedText& t = selection.texts[taken++];
+            if (selection.Text(t) != std::u16string_view(line).substr(quote + 1)) __builtin_trap();
+            std::vector<std::u16string> fields = text::Split(std::u16string_view(line).substr(0, quote), u' ');
+            if (fields.size() < 3) {
+                if (!std::isnan(t.x) || !std::isnan(t.y)) __builtin_trap();
+            } else if (t.x != text::Val(fields[1]) || t.y != text::Val(fields[2])) {
+                __builtin_trap();
+            }
+        }
+        if (taken != selection.texts.size()) __builtin_trap();
+    }
 
     // Every text is listed once: as a label, as the number a label keeps, or as none.
     size_t drawn = 0;

@@ -2,6 +2,7 @@
 #include "exchange/jwc_temp.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "text/codepage.h"
@@ -125,53 +126,104 @@ TextLine LookAt(std::string_view bytes) {
     return t;
 }
 
-// A number the host wrote in ASCII, read as text::Val reads it. The host's plain decimals of up to
-// 15 digits are read straight from the bytes: their digits make an exact integer and the power of
-// ten is exact, so the one division rounds as reading the decimal does. Anything else goes
-// through Val.
-double FieldValue(std::string_view field, Scratch& scratch) {
+// Reads a plain decimal of up to 15 digits from `p` on ("-12000.5", "5.", ".25"), stopping at the
+// first other byte; false when there is none there. Its digits make an exact integer and the
+// power of ten is exact, so the one division rounds as reading the decimal does.
+bool PlainDecimal(const char*& p, const char* end, double& value) {
     static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !field.empty() && field[0] == '-';
-    const char* p = field.data() + (negative ? 1 : 0);
-    const char* const end = field.data() + field.size();
-    const char* point = nullptr;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
     uint64_t mantissa = 0;
-    bool plain = p < end && end - p <= 16;
-    for (; plain && p < end; ++p) {
+    int digits = 0;
+    int fraction = -1;  // digits after the point; -1 before it
+    for (; p < end; ++p) {
         auto digit = static_cast<unsigned>(*p - '0');
-        if (digit < 10)
-            mantissa = mantissa * 10 + digit;
-        else if (*p == '.' && !point)
-            point = p;
-        else
-            plain = false;
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;  // past 15 digits it may wrap: no longer read
+            ++digits;
+            if (fraction >= 0) ++fraction;
+        } else if (*p == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
     }
-    const ptrdiff_t digits = (end - field.data()) - (negative ? 1 : 0) - (point ? 1 : 0);
-    if (plain && digits > 0 && digits <= 15) {
-        double v = static_cast<double>(mantissa) / kPowers[point ? end - point - 1 : 0];
-        return negative ? -v : v;
-    }
+    if (digits == 0 || digits > 15) return false;
+    value = static_cast<double>(mantissa) / kPowers[std::max(fraction, 0)];
+    if (negative) value = -value;
+    return true;
+}
+
+// A number the host wrote in ASCII, read as text::Val reads it: a plain decimal straight from the
+// bytes, anything else through Val.
+double FieldValue(std::string_view field, Scratch& scratch) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    double v = 0;
+    if (PlainDecimal(p, end, v) && p == end) return v;
     scratch.field.assign(field.begin(), field.end());
     return text::Val(scratch.field);
 }
 
-// A range selection of many texts makes these lines the most frequent of those read. The dialog
-// keeps only the last one: only its bytes are kept, and converted and split at the end. A
-// selection takes every "ch " and "cv " text with its start point, the second and third fields
-// before the quote.
+// A text line of the shape the host writes: "ch " or "cv ", two plain decimals each followed by a
+// blank, then only ASCII up to the quote, and no blank in the text after a byte above ASCII. Read
+// in one pass; false for any other line, which the general reading takes.
+struct HostTextLine {
+    double x = 0, y = 0;
+    size_t quote = 0;
+    size_t blanks = 0;
+};
+
+bool ReadHostShape(std::string_view bytes, HostTextLine& line) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin + 3;
+    for (double* v : {&line.x, &line.y}) {
+        if (!PlainDecimal(p, end, *v) || p == end || *p != ' ') return false;
+        ++p;
+    }
+    const void* quote = std::memchr(p, '"', static_cast<size_t>(end - p));
+    if (!quote) return false;
+    line.blanks = 3;
+    for (; p < quote; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+        if (*p == ' ') ++line.blanks;
+    }
+    line.quote = static_cast<size_t>(p - begin);
+    for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
+        if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
+        ++line.blanks;
+    }
+    return true;
+}
+
+// The dialog keeps the last text line it can use (five fields or more): only its bytes, converted
+// and split at the end.
+void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data, Scratch& scratch) {
+    if (fields < 5) return;  // no direction to read
+    scratch.last_text.assign(bytes);
+    if (fields == 6) data.TextSelected = true;
+    if (data.ChCount < INT32_MAX) ++data.ChCount;
+}
+
+// A range selection of many texts makes these lines the most frequent of those read. A selection
+// takes every "ch " and "cv " text with its start point, the second and third fields before the
+// quote.
 void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    HostTextLine host;
+    if (kind == Kind::SelectedText && ReadHostShape(bytes, host)) {
+        CountSelectedText(bytes, host.blanks + 1, data, scratch);
+        if (selection) selection->AddEncoded(host.x, host.y, bytes.substr(host.quote + 1));
+        return;
+    }
     const TextLine t = LookAt(bytes);
     size_t fields = t.blanks + 1;
     if (!t.exact) {
         text::FromCp932(bytes, scratch.line);
         fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
     }
-    if (fields >= 5) {  // fewer: no direction to read, not a text line the dialog can use
-        scratch.last_text.assign(bytes);
-        if (fields == 6) data.TextSelected = true;
-        if (data.ChCount < INT32_MAX) ++data.ChCount;
-    }
+    CountSelectedText(bytes, fields, data, scratch);
     // No text without a quote: a double quote only comes from its byte.
     if (kind != Kind::SelectedText || !selection || t.quote == std::string_view::npos) return;
     if (t.plain_head) {
