@@ -3,69 +3,45 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "exchange/jwc_temp.h"
+#include "host_file.h"
 
 namespace {
 
-// A working folder holding a jwc_temp.txt as a range selection of `lines` entities writes it:
-// the header lines, then line entities with real coordinates, circles and, now and then, a text
-// type and a text (about 60 bytes a line, 60 MB for a million).
-class HostFile {
-public:
-    explicit HostFile(int64_t lines) {
-        dir_ = std::filesystem::temp_directory_path() / ("brenvik-bench-" + std::to_string(lines));
-        std::filesystem::create_directories(dir_);
-        std::string bytes =
-            "hq\r\nfile=C:\\jww\\drawing.jww\r\nhk 0\r\n"
-            "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
-            "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
-            "hn -12000.5 -8000.25 24000.75 16000.125\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n"
-            "cn\"$<\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e>\r\n";
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> coordinate(-20000, 20000);
-        char line[256];
-        for (int64_t i = 0; i < lines; ++i) {
-            int n = 0;
-            if (i % 50 == 7) {
-                n = std::snprintf(line, sizeof line, "ch %.10g %.10g 4785 0 \"\x83\xd3" "100x245(R)FL+2500\x90\x63(-600)\r\n",
-                                  coordinate(random), coordinate(random));
-            } else if (i % 50 == 6) {
-                n = std::snprintf(line, sizeof line, "cn%d\r\n", static_cast<int>(i % 10) + 1);
-            } else if (i % 10 == 3) {
-                n = std::snprintf(line, sizeof line, "ci %.15g %.15g %.10g\r\n", coordinate(random),
-                                  coordinate(random), coordinate(random) / 40 + 600);
-            } else {
-                n = std::snprintf(line, sizeof line, " %.15g %.15g %.15g %.15g\r\n", coordinate(random),
-                                  coordinate(random), coordinate(random), coordinate(random));
-            }
-            bytes.append(line, static_cast<size_t>(n));
+// A jwc_temp.txt as a range selection of `lines` entities writes it: the header lines, then line
+// entities with real coordinates, circles and, now and then, a text type and a text (about 60
+// bytes a line, 60 MB for a million).
+std::string RangeSelection(int64_t lines) {
+    std::string bytes = brenvik::bench::HostHeader() +
+        "cn\"$<\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e>\r\n";
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-20000, 20000);
+    char line[256];
+    for (int64_t i = 0; i < lines; ++i) {
+        int n = 0;
+        if (i % 50 == 7) {
+            n = std::snprintf(line, sizeof line, "ch %.10g %.10g 4785 0 \"\x83\xd3" "100x245(R)FL+2500\x90\x63(-600)\r\n",
+                              coordinate(random), coordinate(random));
+        } else if (i % 50 == 6) {
+            n = std::snprintf(line, sizeof line, "cn%d\r\n", static_cast<int>(i % 10) + 1);
+        } else if (i % 10 == 3) {
+            n = std::snprintf(line, sizeof line, "ci %.15g %.15g %.10g\r\n", coordinate(random),
+                              coordinate(random), coordinate(random) / 40 + 600);
+        } else {
+            n = std::snprintf(line, sizeof line, " %.15g %.15g %.15g %.15g\r\n", coordinate(random),
+                              coordinate(random), coordinate(random), coordinate(random));
         }
-        size_ = bytes.size();
-        std::ofstream(dir_ / "jwc_temp.txt", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size_));
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        bytes.append(line, static_cast<size_t>(n));
     }
-    ~HostFile() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-    size_t size() const { return size_; }
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-    size_t size_ = 0;
-};
+    return bytes;
+}
 
 // The whole reading: every line found, the host's lines kept, converted and split.
 void BM_ReadJwcTemp(benchmark::State& state) {
-    HostFile file(state.range(0));
+    brenvik::bench::HostFile file(std::to_string(state.range(0)), RangeSelection(state.range(0)));
     for (auto _ : state) {
         auto result = brenvik::exchange::ReadJwcTempFile();
         if (result.error != brenvik::exchange::JwcTempError::None) state.SkipWithError("not read");
@@ -77,22 +53,8 @@ BENCHMARK(BM_ReadJwcTemp)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The floor: the file's bytes read in large chunks and its line ends found, nothing else.
 void BM_FloorReadAndFindLineEnds(benchmark::State& state) {
-    HostFile file(state.range(0));
-    std::string chunk(1 << 20, '\0');
-    for (auto _ : state) {
-        std::FILE* f = std::fopen("jwc_temp.txt", "rb");
-        size_t ends = 0;
-        while (size_t n = std::fread(chunk.data(), 1, chunk.size(), f)) {
-            const char* p = chunk.data();
-            const char* end = p + n;
-            while ((p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)))) != nullptr) {
-                ++ends;
-                ++p;
-            }
-        }
-        std::fclose(f);
-        benchmark::DoNotOptimize(ends);
-    }
+    brenvik::bench::HostFile file(std::to_string(state.range(0)), RangeSelection(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(brenvik::bench::ReadAndFindLineEnds());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_FloorReadAndFindLineEnds)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialog/brenvik.h"
+#include "dialog/sleeve_list_window.h"
 #include "dialog/tally_window.h"
 
 namespace brenvik::dialog {
@@ -17,6 +18,7 @@ std::unique_ptr<ui::FormModel> Make(app::Platform& platform) {
 const FormChoice kForms[] = {
     {"", brenvik_form::kForm, Make<Brenvik>},
     {"tally", tally_form::kForm, Make<TallyWindow>},
+    {"list", sleeve_list_form::kForm, Make<SleeveListWindow>},
 };
 
 }  // namespace

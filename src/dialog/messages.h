@@ -10,6 +10,7 @@ namespace brenvik::dialog {
 // Every window's caption ends with the program's version.
 inline constexpr std::u16string_view kCaption = u"Brenvik (Jw_cad for windows only)     ver " BRENVIK_VERSION;
 inline constexpr std::u16string_view kTallyCaption = u"Brenvik スリーブ集計     ver " BRENVIK_VERSION;
+inline constexpr std::u16string_view kListCaption = u"Brenvik スリーブ一覧     ver " BRENVIK_VERSION;
 
 // The host's interchange file, read at start-up.
 inline constexpr std::u16string_view kCannotOpenHostFile = u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。";

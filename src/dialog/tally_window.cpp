@@ -1,32 +1,15 @@
 // The tally window's start-up and its three buttons.
 #include "dialog/tally_window.h"
 
-#include <exception>
 #include <filesystem>
-#include <system_error>
 
 #include "app/end_program.h"
+#include "dialog/form_files.h"
 #include "tally/tally_csv.h"
 #include "tally/tally_table.h"
-#include "text/file.h"
 #include "text/number.h"
 
 namespace brenvik::dialog {
-namespace {
-
-// The working folder as the user would read it; empty when it cannot be told.
-std::u16string WorkingFolder() {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    if (ec) return {};
-    try {
-        return folder.u16string();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
 
 TallyWindow::TallyWindow(app::Platform& platform)
     : TallyList(form_, tally_form::TallyList),
@@ -58,14 +41,7 @@ void TallyWindow::ShowMessage(std::u16string_view text, app::Icon icon) {
 void TallyWindow::Form_Load() {
     platform_.ShowDialog();
     tally::SourceResult read = tally::ReadTallySourceFile();
-    if (read.error == tally::SourceError::CannotOpen) {
-        ShowMessage(kCannotOpenHostFile);
-        app::EndProgram();
-    }
-    if (read.error == tally::SourceError::NotFromHost) {
-        ShowMessage(kHostFileBroken);
-        app::EndProgram();
-    }
+    FormFiles(platform_, Caption()).EndUnlessRead(read.error);
     source_ = std::move(read.source);
     tally_ = tally::CountLabels(source_.texts);
     // The texts are held by the tally now; the source keeps only what the table needs.
@@ -93,34 +69,15 @@ void TallyWindow::TallyDraw_Click() {
         ShowMessage(table.error);
         return;
     }
-    // The host copies whatever stands in temp.txt: it goes in place only when complete.
-    if (!text::ReplaceFile("temp.txt", text::EncodeLines(table.lines))) {
-        ShowMessage(kCannotWriteTemp);
-        app::EndProgram();
-    }
-    app::EndProgram();
+    FormFiles(platform_, Caption()).WriteTempAndEnd(table.lines);
 }
 
 void TallyWindow::TallySave_Click() {
     if (tally_.rows.empty()) return;
     tally::CsvPlace place = tally::PlaceCsv(source_.host.DrawingPath, WorkingFolder(),
                                             static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    bool saved = false;
-    try {
-        saved = text::ReplaceFile(std::filesystem::path(place.path), text::EncodeLines(tally::TallyCsvLines(tally_)));
-    } catch (const std::exception&) {
-        saved = false;  // a path that names no file
-    }
-    if (!saved) {
-        ShowMessage(u"｢" + place.path +
-                    u"｣を保存できませんでした。\r\n\r\nフォルダに書き込めるか、ファイルを開いていないか確かめてください。");
-        return;
-    }
-    if (place.in_working_folder)
-        ShowMessage(u"図面が保存されていないので、スリーブ集計を作業フォルダに保存しました。\r\n\r\n" + place.path,
-                    app::Icon::None);
-    else
-        ShowMessage(u"スリーブ集計を保存しました。\r\n\r\n" + place.path, app::Icon::None);
+    FormFiles(platform_, Caption()).SaveCsv(place.path, place.in_working_folder, tally::TallyCsvLines(tally_),
+                                            u"スリーブ集計");
 }
 
 void TallyWindow::TallyClose_Click() { app::EndProgram(); }

@@ -1,6 +1,10 @@
 // Reading the host's interchange file: lines recognised by their first characters, in any order.
 #include "exchange/jwc_temp.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
@@ -10,8 +14,6 @@ namespace brenvik::exchange {
 namespace {
 
 using text::Split;
-
-bool StartsWith(std::u16string_view line, std::u16string_view key) { return line.substr(0, key.size()) == key; }
 
 // The number of a "cn" line: its third and fourth characters, when they form one.
 std::optional<double> TextTypeNumber(std::u16string_view line) {
@@ -23,23 +25,39 @@ std::optional<double> TextTypeNumber(std::u16string_view line) {
     return text::Val(digits);
 }
 
-// Which steps of the reading a line takes part in, decided on its first bytes: a key's ASCII
-// bytes at a line's start are its first characters in the code page too.
+// What a line is, decided once on its first bytes: a key's ASCII bytes at a line's start are its
+// first characters in the code page too.
+enum class Kind {
+    Other, Scales, Widths, Spacings, Point, File, LayerGroup, Layer, TextType,
+    Text,          // a line starting "ch": the last selected text, for the dialog
+    SelectedText,  // "ch " and "cv ", taken into a selection
+    Heights,       // "hch", for a selection
+    Range,         // "hn ", for a selection
+};
+
 bool StartsWith(std::string_view bytes, std::string_view key) { return bytes.substr(0, key.size()) == key; }
 
-bool IsRead(std::string_view b) {
-    if (b.size() < 2) return false;
+Kind KindOf(std::string_view b) {
+    if (b.size() < 2) return Kind::Other;
     switch (b[0]) {
         case 'h':
-            return StartsWith(b, "hs ") || StartsWith(b, "hcw") || StartsWith(b, "hcd") || StartsWith(b, "hp1");
+            if (StartsWith(b, "hs ")) return Kind::Scales;
+            if (StartsWith(b, "hcw")) return Kind::Widths;
+            if (StartsWith(b, "hcd")) return Kind::Spacings;
+            if (StartsWith(b, "hp1")) return Kind::Point;
+            if (StartsWith(b, "hch")) return Kind::Heights;
+            if (StartsWith(b, "hn ")) return Kind::Range;
+            return Kind::Other;
         case 'f':
-            return StartsWith(b, "fil");
+            return StartsWith(b, "fil") ? Kind::File : Kind::Other;
         case 'l':
-            return b[1] == 'g' || b[1] == 'y';
+            return b[1] == 'g' ? Kind::LayerGroup : b[1] == 'y' ? Kind::Layer : Kind::Other;
         case 'c':
-            return b[1] == 'h' || (b[1] == 'n' && !StartsWith(b, "cn\""));  // cn" is the font line
+            if (b[1] == 'h') return StartsWith(b, "ch ") ? Kind::SelectedText : Kind::Text;
+            if (b[1] == 'v') return StartsWith(b, "cv ") ? Kind::SelectedText : Kind::Other;
+            return b[1] == 'n' && !StartsWith(b, "cn\"") ? Kind::TextType : Kind::Other;  // cn" is the font line
         default:
-            return false;
+            return Kind::Other;
     }
 }
 
@@ -47,6 +65,8 @@ bool IsRead(std::string_view b) {
 struct Scratch {
     std::u16string line;
     FieldList fields;
+    std::string last_text;  // the bytes of the last selected text the dialog keeps
+    std::u16string field;
 };
 
 void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
@@ -68,46 +88,261 @@ void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& e
     }
 }
 
-// A range selection of many texts makes these lines the most frequent of those read.
-void ReadSelectedText(std::u16string_view line, JwcTempData& data, Scratch& scratch) {
-    Split(line, u' ', scratch.fields);
-    if (scratch.fields.size() < 5) return;  // no direction to read: not a text line we can use
-    data.ChParts.swap(scratch.fields);
-    if (data.ChParts.size() == 6) data.TextSelected = true;
+// A text line looked at once, on its bytes: the host writes its key, start point and direction in
+// ASCII before the text's double quote.
+struct TextLine {
+    size_t quote = std::string_view::npos;  // the first double quote
+    size_t blanks = 0;                      // every blank of the line
+    size_t head_blanks[3] = {};             // where the first three blanks before the quote stand
+    size_t head_blank_count = 0;
+    bool plain_head = true;   // every byte before the quote is ASCII
+    bool exact = true;        // no blank follows a byte above ASCII, which could be a lead byte
+                              // that takes it along as its second byte
+};
+
+TextLine LookAt(std::string_view bytes) {
+    TextLine t;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    unsigned char high = 0;  // every byte or-ed: its top bit tells whether one was above ASCII
+    size_t blanks = 0;
+    size_t i = 0;
+    for (; i < n && b[i] != '"'; ++i) {
+        high |= b[i];
+        if (b[i] != ' ') continue;
+        if (i > 0 && b[i - 1] >= 0x80) t.exact = false;
+        if (blanks < 3) t.head_blanks[blanks] = i;
+        ++blanks;
+    }
+    t.plain_head = high < 0x80;
+    t.head_blank_count = t.blanks = blanks;
+    if (i == n) return t;
+    t.quote = i;
+    // The text rarely holds blanks: found at memory speed.
+    for (size_t at = bytes.find(' ', i + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
+        if (b[at - 1] >= 0x80) t.exact = false;
+        ++t.blanks;
+    }
+    return t;
+}
+
+// Reads a plain decimal of up to 15 digits from `p` on ("-12000.5", "5.", ".25"), stopping at the
+// first other byte; false when there is none there. Its digits make an exact integer and the
+// power of ten is exact, so the one division rounds as reading the decimal does.
+bool PlainDecimal(const char*& p, const char* end, double& value) {
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;  // digits after the point; -1 before it
+    for (; p < end; ++p) {
+        auto digit = static_cast<unsigned>(*p - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;  // past 15 digits it may wrap: no longer read
+            ++digits;
+            if (fraction >= 0) ++fraction;
+        } else if (*p == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 15) return false;
+    value = static_cast<double>(mantissa) / kPowers[std::max(fraction, 0)];
+    if (negative) value = -value;
+    return true;
+}
+
+// A number the host wrote in ASCII, read as text::Val reads it: a plain decimal straight from the
+// bytes, anything else through Val.
+double FieldValue(std::string_view field, Scratch& scratch) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    double v = 0;
+    if (PlainDecimal(p, end, v) && p == end) return v;
+    scratch.field.assign(field.begin(), field.end());
+    return text::Val(scratch.field);
+}
+
+// A text line of the shape the host writes: "ch " or "cv ", two plain decimals each followed by a
+// blank, then only ASCII up to the quote, and no blank in the text after a byte above ASCII. Read
+// in one pass; false for any other line, which the general reading takes.
+struct HostTextLine {
+    double x = 0, y = 0;
+    size_t quote = 0;
+    size_t blanks = 0;
+};
+
+bool ReadHostShape(std::string_view bytes, HostTextLine& line) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin + 3;
+    for (double* v : {&line.x, &line.y}) {
+        if (!PlainDecimal(p, end, *v) || p == end || *p != ' ') return false;
+        ++p;
+    }
+    const void* quote = std::memchr(p, '"', static_cast<size_t>(end - p));
+    if (!quote) return false;
+    line.blanks = 3;
+    for (; p < quote; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+        if (*p == ' ') ++line.blanks;
+    }
+    line.quote = static_cast<size_t>(p - begin);
+    for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
+        if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
+        ++line.blanks;
+    }
+    return true;
+}
+
+// The dialog keeps the last text line it can use (five fields or more): only its bytes, converted
+// and split at the end.
+void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data, Scratch& scratch) {
+    if (fields < 5) return;  // no direction to read
+    scratch.last_text.assign(bytes);
+    if (fields == 6) data.TextSelected = true;
     if (data.ChCount < INT32_MAX) ++data.ChCount;
 }
 
-void ReadLine(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
-    if (StartsWith(line, u"hs "))
-        Split(line, u' ', data.HsParts);
-    else if (StartsWith(line, u"hcw"))
-        Split(line, u' ', data.HcwParts);
-    else if (StartsWith(line, u"hcd"))
-        Split(line, u' ', data.HcdParts);
-    else if (StartsWith(line, u"hp1"))
-        Split(line, u' ', data.Hp1Parts);
-    else if (StartsWith(line, u"fil")) {
-        data.FilSeen = true;
-        data.DrawingPath.assign(line.size() > 5 ? line.substr(5) : std::u16string_view());
+// A range selection of many texts makes these lines the most frequent of those read. A selection
+// takes every "ch " and "cv " text with its start point, the second and third fields before the
+// quote.
+void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
+    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    HostTextLine host;
+    if (kind == Kind::SelectedText && ReadHostShape(bytes, host)) {
+        CountSelectedText(bytes, host.blanks + 1, data, scratch);
+        if (selection) selection->AddEncoded(host.x, host.y, bytes.substr(host.quote + 1));
+        return;
     }
+    const TextLine t = LookAt(bytes);
+    size_t fields = t.blanks + 1;
+    if (!t.exact) {
+        text::FromCp932(bytes, scratch.line);
+        fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
+    }
+    CountSelectedText(bytes, fields, data, scratch);
+    // No text without a quote: a double quote only comes from its byte.
+    if (kind != Kind::SelectedText || !selection || t.quote == std::string_view::npos) return;
+    if (t.plain_head) {
+        // The text starts right after the quote.
+        std::string_view text = bytes.substr(t.quote + 1);
+        if (t.head_blank_count < 2) {
+            selection->AddEncoded(kNowhere, kNowhere, text);
+            return;
+        }
+        const size_t x = t.head_blanks[0] + 1, y = t.head_blanks[1] + 1;
+        const size_t y_end = t.head_blank_count > 2 ? t.head_blanks[2] : t.quote;
+        selection->AddEncoded(FieldValue(bytes.substr(x, y - 1 - x), scratch),
+                              FieldValue(bytes.substr(y, y_end - y), scratch), text);
+        return;
+    }
+    // Other bytes before the quote: the text is found in the converted line.
+    text::FromCp932(bytes, scratch.line);
+    std::u16string_view line = scratch.line;
+    size_t at = line.find(u'"');
+    if (at == std::u16string_view::npos) return;
+    Split(line.substr(0, at), u' ', scratch.fields);
+    bool placed = scratch.fields.size() >= 3;
+    selection->Add(placed ? text::Val(scratch.fields[1]) : kNowhere, placed ? text::Val(scratch.fields[2]) : kNowhere,
+                   line.substr(at + 1));
+}
 
-    if (StartsWith(line, u"lg")) {
-        Split(line, u' ', data.LgParts);
-        data.LgLine.assign(line);
-    } else if (StartsWith(line, u"ly")) {
-        data.LyLine.assign(line);
-    } else if (StartsWith(line, u"cn")) {
-        ReadTextType(line, data, effects, scratch);
-    } else if (StartsWith(line, u"ch")) {
-        ReadSelectedText(line, data, scratch);
+void ReadRange(std::u16string_view line, Selection& selection, Scratch& scratch) {
+    Split(line, u' ', scratch.fields);
+    if (scratch.fields.size() < 5) return;
+    const FieldList& f = scratch.fields;
+    double x1 = text::Val(f[1]), y1 = text::Val(f[2]);
+    double x2 = text::Val(f[3]), y2 = text::Val(f[4]);
+    selection.range = Range{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffects& effects, Selection* selection,
+              Scratch& scratch) {
+    if (kind == Kind::Text || kind == Kind::SelectedText) {
+        ReadTextLine(kind, bytes, data, selection, scratch);
+        return;
+    }
+    if ((kind == Kind::Heights || kind == Kind::Range) && !selection) return;
+    text::FromCp932(bytes, scratch.line);
+    std::u16string_view line = scratch.line;
+    switch (kind) {
+        case Kind::Scales:
+            Split(line, u' ', data.HsParts);
+            break;
+        case Kind::Widths:
+            Split(line, u' ', data.HcwParts);
+            break;
+        case Kind::Spacings:
+            Split(line, u' ', data.HcdParts);
+            break;
+        case Kind::Point:
+            Split(line, u' ', data.Hp1Parts);
+            break;
+        case Kind::File:
+            data.FilSeen = true;
+            data.DrawingPath.assign(line.size() > 5 ? line.substr(5) : std::u16string_view());
+            break;
+        case Kind::LayerGroup:
+            Split(line, u' ', data.LgParts);
+            data.LgLine.assign(line);
+            break;
+        case Kind::Layer:
+            data.LyLine.assign(line);
+            break;
+        case Kind::TextType:
+            ReadTextType(line, data, effects, scratch);
+            break;
+        case Kind::Heights:
+            Split(line, u' ', selection->heights);
+            break;
+        case Kind::Range:
+            ReadRange(line, *selection, scratch);
+            break;
+        case Kind::Other:
+        case Kind::Text:
+        case Kind::SelectedText:
+            break;
     }
 }
 
 }  // namespace
 
-JwcTempResult ParseJwcTemp(text::LineReader& lines) {
+void Selection::Text(const SelectedText& t, std::u16string& out) const {
+    if (t.encoded)
+        text::FromCp932(std::string_view(bytes).substr(t.begin, t.size), out);
+    else
+        out.assign(std::u16string_view(characters).substr(t.begin, t.size));
+}
+
+std::u16string Selection::Text(const SelectedText& t) const {
+    std::u16string out;
+    Text(t, out);
+    return out;
+}
+
+void Selection::Add(double x, double y, std::u16string_view text) {
+    texts.push_back({x, y, characters.size(), text.size(), false});
+    characters += text;
+}
+
+void Selection::AddEncoded(double x, double y, std::string_view text) {
+    texts.push_back({x, y, bytes.size(), text.size(), true});
+    bytes += text;
+}
+
+JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempResult result;
     JwcTempData& data = result.data;
+    if (selection) {
+        selection->texts.clear();
+        selection->bytes.clear();  // keeps the room the caller made
+        selection->characters.clear();
+        selection->heights.clear();
+        selection->range.reset();
+    }
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "hq") {
         result.error = lines.Stopped() == text::LineEnd::Failed ? JwcTempError::CannotOpen : JwcTempError::NotFromHost;
@@ -115,29 +350,63 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines) {
     }
     Scratch scratch;
     while (std::optional<std::string_view> bytes = lines.Next()) {
-        if (!IsRead(*bytes)) continue;
-        text::FromCp932(*bytes, scratch.line);
-        ReadLine(scratch.line, data, result.effects, scratch);
+        Kind kind = KindOf(*bytes);
+        if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
     }
     switch (lines.Stopped()) {
         case text::LineEnd::TooLong:
+            if (selection) *selection = {};
             return {JwcTempError::NotFromHost, {}, {}};
         case text::LineEnd::Failed:
+            if (selection) *selection = {};
             return {JwcTempError::CannotOpen, {}, {}};
         case text::LineEnd::Reading:
         case text::LineEnd::End:
             break;
     }
-    // The direction is that of the last selected text.
-    if (data.ChCount > 0) result.effects.horizontal = text::Val(data.ChParts[4]) == 0;
+    if (data.ChCount > 0) {
+        text::FromCp932(scratch.last_text, scratch.line);
+        Split(scratch.line, u' ', data.ChParts);
+        // The direction is that of the last selected text.
+        result.effects.horizontal = text::Val(data.ChParts[4]) == 0;
+    }
     return result;
 }
 
-JwcTempResult ReadJwcTempFile() {
+JwcTempResult ReadJwcTempFile(Selection* selection) {
+    if (selection) *selection = {};
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
+    // A selection's texts take a part of the file's bytes; sized once, they are not copied as it grows.
+    if (selection && file->Size() < (uint64_t{1} << 32)) selection->bytes.reserve(static_cast<size_t>(file->Size() / 2));
     text::LineReader reader(std::move(*file));
-    return ParseJwcTemp(reader);
+    return ParseJwcTemp(reader, selection);
+}
+
+namespace {
+
+HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
+    HostSelectionResult result;
+    result.error = header.error;
+    if (result.error != JwcTempError::None) return result;
+    result.source.host = std::move(header.data);
+    result.source.selection = std::move(selection);
+    return result;
+}
+
+}  // namespace
+
+HostSelectionResult ReadHostSelection(std::string_view bytes) {
+    text::LineReader lines(bytes);
+    Selection selection;
+    JwcTempResult header = ParseJwcTemp(lines, &selection);
+    return FromReader(std::move(header), std::move(selection));
+}
+
+HostSelectionResult ReadHostSelectionFile() {
+    Selection selection;
+    JwcTempResult header = ReadJwcTempFile(&selection);
+    return FromReader(std::move(header), std::move(selection));
 }
 
 std::u16string MissingHostLine(std::u16string_view what) {

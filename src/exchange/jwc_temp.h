@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/file.h"
@@ -36,6 +37,39 @@ struct JwcTempEffects {
     std::optional<bool> horizontal;     // the last selected text runs horizontally
 };
 
+// The extent of the user's range selection, from the host's "hn x1 y1 x2 y2" line.
+struct Range {
+    double left, bottom, right, top;
+};
+
+// A selected text: its start point (the point the user picked when placing it) and where its
+// text stands in its selection.
+struct SelectedText {
+    double x = 0;  // both NaN when the line holds no start point
+    double y = 0;
+    size_t begin = 0;
+    size_t size = 0;
+    bool encoded = true;  // in Selection::bytes as the host wrote it; else in Selection::characters
+};
+
+// What a range selection of texts brings besides the header: every selected text, the text
+// heights and the range. The texts stay as the host wrote them until they are read: a selection
+// of a million texts is decoded one text at a time into storage that is used again, not held
+// twice.
+struct Selection {
+    std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
+    std::string bytes;                // the texts in code page 932, one after the other
+    std::u16string characters;        // the few that had to be converted with their line
+    FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
+    std::optional<Range> range;       // nothing when the host wrote no "hn" line
+
+    // The text into `out`, replacing what it held and reusing its storage.
+    void Text(const SelectedText& t, std::u16string& out) const;
+    std::u16string Text(const SelectedText& t) const;
+    void Add(double x, double y, std::u16string_view text);
+    void AddEncoded(double x, double y, std::string_view text);
+};
+
 enum class JwcTempError {
     None,
     CannotOpen,   // missing, no regular file, or unreadable
@@ -49,11 +83,30 @@ struct JwcTempResult {
 };
 
 // Reads the lines as the file holds them (code page 932). Which lines count is decided on their
-// bytes (the host's keys are ASCII); only those are converted and split.
-JwcTempResult ParseJwcTemp(text::LineReader& lines);
+// bytes (the host's keys are ASCII); only those are converted and split. With `selection`, the
+// selected texts, heights and range land there too, in the same pass; it is left empty when the
+// file cannot be read to its end.
+JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile();
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
+
+// The header and the selection, for the windows that work on a range selection of texts.
+struct HostSelection {
+    JwcTempData host;     // scales, text sizes, layer group, text type, drawing path
+    Selection selection;  // every selected text with its start point, the heights, the range
+};
+
+struct HostSelectionResult {
+    JwcTempError error = JwcTempError::None;
+    HostSelection source;  // empty unless the file was read to its end
+};
+
+// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
+HostSelectionResult ReadHostSelection(std::string_view bytes);
+
+// Reads "jwc_temp.txt" of the working folder in one pass.
+HostSelectionResult ReadHostSelectionFile();
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

@@ -1,21 +1,14 @@
 // The CSV's lines and its place beside the drawing.
 #include "tally/tally_csv.h"
 
+#include "exchange/csv_file.h"
 #include "tally/tally_table.h"
 #include "text/number.h"
 
 namespace brenvik::tally {
 namespace {
 
-std::u16string Field(std::u16string_view s) {
-    if (s.find_first_of(u",\"\r\n") == std::u16string_view::npos) return std::u16string(s);
-    std::u16string quoted = u"\"";
-    for (char16_t c : s) {
-        if (c == u'"') quoted += u'"';
-        quoted += c;
-    }
-    return quoted + u"\"";
-}
+std::u16string Field(std::u16string_view s) { return exchange::CsvField(s); }
 
 }  // namespace
 

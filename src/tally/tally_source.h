@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "exchange/jwc_temp.h"
-#include "text/file.h"
 
 namespace brenvik::tally {
 
-// The extent of the user's selection, from the host's "hn x1 y1 x2 y2" line.
-struct Range {
-    double left, bottom, right, top;
-};
+using exchange::Range;
 
 struct TallySource {
     exchange::JwcTempData host;        // scales, text sizes, layer group, text type, drawing path
@@ -25,29 +21,15 @@ struct TallySource {
     std::optional<Range> text_extent;  // the start points of the selected texts
 };
 
-enum class SourceError {
-    None,
-    CannotOpen,   // missing or unreadable
-    NotFromHost,  // the first line is not "hq", or a line is longer than any the host writes
-};
-
 struct SourceResult {
-    SourceError error = SourceError::None;
+    exchange::JwcTempError error = exchange::JwcTempError::None;
     TallySource source;
 };
 
-// Takes the selected texts, the text heights and the range from the lines (code page 932, the
-// first one "hq"); false when the lines could not be read to their end.
-bool ReadSelection(text::LineReader& lines, TallySource& source);
-
-// Reads the interchange file's bytes held in memory: the header through the label dialog's
-// reader, then the selection.
+// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
 SourceResult ReadTallySource(std::string_view bytes);
 
-// Reads "jwc_temp.txt" of the working folder, in two passes of the same kind.
+// Reads "jwc_temp.txt" of the working folder in one pass.
 SourceResult ReadTallySourceFile();
-
-// The text of a "ch" or "cv" line: what follows its double quote, or nothing for another line.
-std::optional<std::u16string_view> SelectedText(std::u16string_view line);
 
 }  // namespace brenvik::tally

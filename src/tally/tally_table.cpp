@@ -5,35 +5,20 @@
 #include <array>
 #include <cmath>
 
-#include "text/narrow.h"
+#include "exchange/text_type.h"
 #include "text/number.h"
 
 namespace brenvik::tally {
 namespace {
 
 using exchange::MissingHostLine;
+using exchange::TextLength;
+using exchange::TextSize;
 using text::NumberText;
-using text::Val;
-
-// The size of the host's current text type, in the drawing's units (paper size times scale).
-struct TextSize {
-    double width;    // a full-width character; a half-width one takes half
-    double height;
-    double spacing;  // between two characters
-};
 
 enum class Align { Left, Centre, Right };
 
 constexpr std::array<Align, 4> kColumnAlign = {Align::Left, Align::Right, Align::Left, Align::Right};
-
-// The length of a text as the host sets it: half-width characters (those of one byte in the
-// code page) take half a character width.
-double TextLength(std::u16string_view s, const TextSize& size) {
-    if (s.empty()) return 0;
-    double length = size.spacing * static_cast<double>(s.size() - 1);
-    for (char16_t c : s) length += text::HasFullWidthForm(c) ? size.width / 2 : size.width;
-    return length;
-}
 
 std::u16string Point(double x, double y) { return NumberText(x) + u" " + NumberText(y); }
 
@@ -54,34 +39,10 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
         return failed;
     };
 
-    // The text type as the label writer writes it: the free-size line, or the numbered type.
-    std::u16string type_line;
-    size_t t = 0;
-    double paper_height = 0;
-    if (host.FreeTextType) {
-        if (host.Cn0Parts.size() < 5) return fail(MissingHostLine(u"任意サイズ文字の行（cn0）"));
-        const exchange::FieldList& c = host.Cn0Parts;
-        type_line = c[0] + u" " + c[1] + u" " + c[2] + u" " + c[3] + u" " + c[4];
-        paper_height = Val(c[2]);
-    } else {
-        // Without a text-type line the host's text type 3 stands, as in the label dialog.
-        std::u16string_view number = host.TextTypeNo.empty() ? std::u16string_view(u"3") : host.TextTypeNo;
-        for (size_t i = 1; i <= 10; ++i)
-            if (number == text::IntText(static_cast<long long>(i))) t = i;
-        if (t == 0) return fail(MissingHostLine(u"文字種の行（cn）"));
-        type_line = u"cn" + std::u16string(number);
-    }
-    if (t >= host.HcwParts.size()) return fail(MissingHostLine(u"文字幅の行（hcw）"));
-    if (t >= host.HcdParts.size()) return fail(MissingHostLine(u"文字間隔の行（hcd）"));
-    if (host.LgParts.empty()) return fail(MissingHostLine(u"レイヤグループの行（lg）"));
-    double g = Val(u"&h" + host.LgParts[0].substr(std::min<size_t>(2, host.LgParts[0].size())));
-    if (!(g >= 0 && g <= 15 && g == std::floor(g)) || static_cast<size_t>(g) + 1 >= host.HsParts.size())
-        return fail(MissingHostLine(u"縮尺の行（hs）"));
-    double scale = Val(host.HsParts[static_cast<size_t>(g) + 1]);
-    double paper_width = Val(host.HcwParts[t]);
-    // A host that writes no heights has square characters, as its default text types are.
-    if (!host.FreeTextType) paper_height = t < source.heights.size() ? Val(source.heights[t]) : paper_width;
-    TextSize size{paper_width * scale, paper_height * scale, Val(host.HcdParts[t]) * scale};
+    exchange::TextType type = exchange::CurrentTextType(host, source.heights);
+    if (!type.error.empty()) return fail(type.error);
+    const std::u16string& type_line = type.line;
+    const TextSize size = type.size;
     if (!std::isfinite(size.height) || !std::isfinite(size.width) || !std::isfinite(size.spacing))
         return fail(std::u16string(kTextTooLarge));
     if (size.height == 0) return fail(u"文字の大きさが 0 なので、表を作図できません。");

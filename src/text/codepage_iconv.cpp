@@ -3,7 +3,11 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <cerrno>
 #include <cstddef>
 #include <utility>
@@ -50,15 +54,10 @@ Iconv& Encoder() {
     return cd;
 }
 
-}  // namespace
 
-void FromCp932(std::string_view bytes, std::u16string& result) {
-    // Most host lines are plain ASCII, which the code page maps one to one.
-    size_t ascii = 0;
-    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
-    result.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
-    bytes.remove_prefix(ascii);
-    if (bytes.empty()) return;
+// Decodes from the first byte that is no plain ASCII on, one conversion at a time; a sequence
+// iconv cannot decode becomes kUndecodable (a lone lead byte takes its trail along).
+void DecodeThroughIconv(std::string_view bytes, std::u16string& result) {
     Iconv& cd = Decoder();
     const char* in = bytes.data();
     size_t in_left = bytes.size();
@@ -69,18 +68,113 @@ void FromCp932(std::string_view bytes, std::u16string& result) {
         char* out = buffer.data();
         size_t out_left = buffer.size();
         bool done = cd.ok() && cd.Convert(in, in_left, out, out_left);
-        size_t produced = buffer.size() - out_left;
-        for (size_t i = 0; i + 1 < produced; i += 2)
-            result.push_back(static_cast<char16_t>(static_cast<unsigned char>(buffer[i]) |
-                                                   static_cast<unsigned char>(buffer[i + 1]) << 8));
+        size_t produced = (buffer.size() - out_left) / 2;
+        size_t at = result.size();
+        result.resize(at + produced);
+        for (size_t i = 0; i < produced; ++i)
+            result[at + i] = static_cast<char16_t>(static_cast<unsigned char>(buffer[2 * i]) |
+                                                   static_cast<unsigned char>(buffer[2 * i + 1]) << 8);
         if (done) break;
-        // Skip the byte that cannot start a character (a lone lead byte takes its trail along).
         auto b = static_cast<unsigned char>(*in);
         size_t skip = (IsCp932LeadByte(b) && in_left >= 2) ? 2 : 1;
         in += skip;
         in_left -= skip;
         result.push_back(kUndecodable);
     }
+}
+
+// What iconv makes of one character's bytes, asked once per byte or lead byte and kept: a range
+// selection holds a million texts, and a call into iconv for each would cost more than reading
+// the whole file.
+class DecodeTable {
+public:
+    static constexpr uint32_t kFailed = 0x10000;   // iconv cannot decode it: kUndecodable
+    static constexpr uint32_t kUnusual = 0x20000;  // anything else: left to iconv itself
+
+    uint32_t Single(unsigned char b) {
+        if (!singles_built_) {
+            for (int i = 0; i < 256; ++i) singles_[i] = Ask({static_cast<char>(i)}, 1);
+            singles_built_ = true;
+            for (uint32_t i = 0; i < 0x80; ++i) plain_ascii_ = plain_ascii_ && singles_[i] == i;
+        }
+        return singles_[b];
+    }
+    // Every byte below 0x80 decodes to itself.
+    bool PlainAscii() {
+        if (!singles_built_) Single(0);
+        return plain_ascii_;
+    }
+    uint32_t Pair(unsigned char lead, unsigned char trail) {
+        std::unique_ptr<std::array<uint32_t, 256>>& row = rows_[lead];
+        if (!row) {
+            row = std::make_unique<std::array<uint32_t, 256>>();
+            for (int t = 0; t < 256; ++t) (*row)[t] = Ask({static_cast<char>(lead), static_cast<char>(t)}, 2);
+        }
+        return (*row)[trail];
+    }
+
+private:
+    // One UTF-16 unit for the whole character, or why not.
+    static uint32_t Ask(std::string bytes, size_t length) {
+        Iconv& cd = Decoder();
+        if (!cd.ok()) return kUnusual;
+        cd.Reset();
+        const char* in = bytes.data();
+        size_t in_left = length;
+        char out[8];
+        char* out_at = out;
+        size_t out_left = sizeof out;
+        bool done = cd.Convert(in, in_left, out_at, out_left);
+        size_t produced = sizeof out - out_left;
+        if (done && in_left == 0 && produced == 2)
+            return static_cast<unsigned char>(out[0]) | static_cast<uint32_t>(static_cast<unsigned char>(out[1])) << 8;
+        if (!done && in_left == length && produced == 0 && cd.last_error() == EILSEQ) return kFailed;
+        return kUnusual;
+    }
+
+    bool singles_built_ = false;
+    bool plain_ascii_ = true;
+    std::array<uint32_t, 256> singles_{};
+    std::array<std::unique_ptr<std::array<uint32_t, 256>>, 256> rows_;
+};
+
+}  // namespace
+
+void FromCp932(std::string_view bytes, std::u16string& result) {
+    // Most host lines are plain ASCII, which the code page maps one to one.
+    size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii == bytes.size()) {
+        result.assign(bytes.begin(), bytes.end());
+        return;
+    }
+    thread_local DecodeTable table;
+    // At most one unit a byte; character by character as iconv frames them: a lead byte and the
+    // byte after it, or one byte.
+    result.resize(bytes.size());
+    char16_t* out = result.data();
+    for (size_t i = 0; i < ascii; ++i) *out++ = static_cast<unsigned char>(bytes[i]);
+    const bool plain_ascii = table.PlainAscii();
+    size_t i = ascii;
+    while (i < bytes.size()) {
+        auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 && plain_ascii) {
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        bool pair = IsCp932LeadByte(b) && i + 1 < bytes.size();
+        uint32_t unit = pair ? table.Pair(b, static_cast<unsigned char>(bytes[i + 1]))
+                             : IsCp932LeadByte(b) ? DecodeTable::kFailed : table.Single(b);
+        if (unit == DecodeTable::kUnusual) {
+            result.resize(static_cast<size_t>(out - result.data()));
+            DecodeThroughIconv(bytes.substr(i), result);
+            return;
+        }
+        *out++ = unit == DecodeTable::kFailed ? kUndecodable : static_cast<char16_t>(unit);
+        i += pair ? 2 : 1;
+    }
+    result.resize(static_cast<size_t>(out - result.data()));
 }
 
 std::string ToCp932(std::u16string_view text) {

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "support/dialog_fixture.h"
+#include "text/number.h"
 
 namespace brenvik::exchange {
 namespace {
@@ -130,6 +134,106 @@ TEST(JwcTemp, CountsSelectedTextsPastSixteenBits) {
     std::vector<std::u16string> lines = {u"hq"};
     lines.resize(40001, u"ch 1 2 3 0 \"a");
     EXPECT_EQ(Parse(lines).data.ChCount, 40000);
+}
+
+TEST(JwcTemp, BlanksAndQuotesThatALeadByteTakesAlongAreNoSeparators) {
+    struct Case {
+        const char* what;
+        std::string line;  // raw bytes
+        int count;
+        bool selected;
+    } cases[] = {
+        {"a blank after a kanji", text::ToCp932(u"ch 1 2 3 0 \"芯 芯"), 1, false},  // seven fields
+        {"a blank after a lone lead byte", "ch 1 2 3 0 \"\x81 a", 1, true},      // the pair is one character
+        {"a quote after a lone lead byte", "ch 1 2 3\x81\"x y", 1, false},
+        {"a short line", "ch 1 2\x81 3", 0, false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "hq\r\n" + c.line + "\r\n";
+        text::LineReader reader(bytes);
+        Selection selection;
+        JwcTempResult r = ParseJwcTemp(reader, &selection);
+        EXPECT_EQ(r.data.ChCount, c.count) << c.what;
+        EXPECT_EQ(r.data.TextSelected, c.selected) << c.what;
+        if (c.count > 0) {
+            EXPECT_EQ(text::ToCp932(r.data.ChParts[0]), "ch") << c.what;
+        }
+    }
+}
+
+Selection ReadSelection(const std::vector<std::u16string>& lines) {
+    std::string bytes = text::EncodeLines(lines);
+    text::LineReader reader(bytes);
+    Selection selection;
+    EXPECT_EQ(ParseJwcTemp(reader, &selection).error, JwcTempError::None);
+    return selection;
+}
+
+TEST(JwcTempSelection, TakesEveryTextWithItsStartPointInTheHostsOrder) {
+    Selection s = ReadSelection({
+        u"hq",
+        u"ch 10 -20.5 4785 0 \"φ100x245(R)FL+2500芯(-600)",
+        u"lg2",
+        u"cv 1E3 .5 0 4785 \"φ75 \"quoted\"",  // blanks and quotes inside the text stay
+        u"ch  7 8 3 0 \"an empty x",           // two blanks: x is the empty field
+        u"ch 1\"no start point",
+        u"ch 亜 2 3 0 \"a field the host never writes",
+        u"ch 1 2 3 0 no quote: no text",
+        u"chx 1 2 3 0 \"not a text line",
+        u"cvx 1 2 3 0 \"nor this",
+        u"hn 500 -100 100 300",
+        u"hch 2 2.5 3",
+    });
+    ASSERT_EQ(s.texts.size(), 5u);
+    struct Want {
+        double x, y;
+        std::u16string_view text;
+    } want[] = {{10, -20.5, u"φ100x245(R)FL+2500芯(-600)"},
+                {1000, 0.5, u"φ75 \"quoted\""},
+                {0, 7, u"an empty x"},
+                {NAN, NAN, u"no start point"},
+                {0, 2, u"a field the host never writes"}};
+    for (size_t i = 0; i < s.texts.size(); ++i) {
+        EXPECT_EQ(s.Text(s.texts[i]), want[i].text) << i;
+        if (std::isnan(want[i].x)) {
+            EXPECT_TRUE(std::isnan(s.texts[i].x) && std::isnan(s.texts[i].y)) << i;
+        } else {
+            EXPECT_EQ(s.texts[i].x, want[i].x) << i;
+            EXPECT_EQ(s.texts[i].y, want[i].y) << i;
+        }
+    }
+    ASSERT_TRUE(s.range);
+    EXPECT_EQ(s.range->left, 100);  // the corners in either order
+    EXPECT_EQ(s.range->right, 500);
+    EXPECT_EQ(s.range->bottom, -100);
+    EXPECT_EQ(s.range->top, 300);
+    EXPECT_EQ(s.heights, (FieldList{u"hch", u"2", u"2.5", u"3"}));
+}
+
+TEST(JwcTempSelection, NumbersReadAsTheDialogReadsThem) {
+    struct Case {
+        std::u16string_view field;
+        double value;
+    } cases[] = {
+        {u"-12000.5", -12000.5}, {u"5.", 5},       {u"-.25", -0.25},  {u"+3", 3},     {u"1e2", 100},
+        {u"&h10", 16},           {u"12abc", 12},   {u"-", 0},         {u".", 0},      {u"1.2.3", 1.2},
+        {u"1E999", DBL_MAX},     {u"-1E999", -DBL_MAX}, {u"0.000000000000000000000000000001", 1e-30},
+        {u"123456789012345678901234567890", 1.2345678901234568e29},
+    };
+    for (const Case& c : cases) {
+        Selection s = ReadSelection({u"hq", u"ch " + std::u16string(c.field) + u" " + std::u16string(c.field) + u" 1 0 \"t"});
+        ASSERT_EQ(s.texts.size(), 1u);
+        EXPECT_EQ(s.texts[0].x, c.value) << text::ToUtf8(c.field);
+        EXPECT_EQ(s.texts[0].x, text::Val(c.field)) << text::ToUtf8(c.field);
+    }
+}
+
+TEST(JwcTempSelection, AFileThatIsNoHostsLeavesNoSelection) {
+    std::string bytes = text::EncodeLines({u"hq", u"ch 1 2 3 0 \"a"}) + "ch " + std::string(text::kMaxLineBytes, 'a');
+    text::LineReader reader(bytes);
+    Selection s;
+    EXPECT_EQ(ParseJwcTemp(reader, &s).error, JwcTempError::NotFromHost);
+    EXPECT_TRUE(s.texts.empty());
 }
 
 class StartUp : public testing::DialogTest {};

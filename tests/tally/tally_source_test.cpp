@@ -28,7 +28,7 @@ TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
         u"hn 500 -100 100 300",
         u"hch 2 2.5 3 4 5 6 7 8 9 10",
     });
-    ASSERT_EQ(r.error, SourceError::None);
+    ASSERT_EQ(r.error, exchange::JwcTempError::None);
     EXPECT_EQ(r.source.texts, (std::vector<std::u16string>{u"φ100x245(R)FL+2500芯(-600)", u"φ75x245(D)FL+2500芯(-600)",
                                                           u"a note with blanks", u"a \"quoted\" text", u""}));
     ASSERT_TRUE(r.source.range);
@@ -44,13 +44,13 @@ TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
 }
 
 TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
-    EXPECT_EQ(Read({u"HQ", u"ch 1 2 3 0 \"x"}).error, SourceError::NotFromHost);
-    EXPECT_EQ(Read({}).error, SourceError::NotFromHost);
+    EXPECT_EQ(Read({u"HQ", u"ch 1 2 3 0 \"x"}).error, exchange::JwcTempError::NotFromHost);
+    EXPECT_EQ(Read({}).error, exchange::JwcTempError::NotFromHost);
     std::u16string huge(text::kMaxLineBytes, u'a');
     SourceResult r = Read({u"hq", u"ch 1 2 3 0 \"" + huge});
-    EXPECT_EQ(r.error, SourceError::NotFromHost);
+    EXPECT_EQ(r.error, exchange::JwcTempError::NotFromHost);
     EXPECT_TRUE(r.source.texts.empty());  // nothing half-read is kept
-    EXPECT_EQ(Read({u"hq"}).error, SourceError::None);
+    EXPECT_EQ(Read({u"hq"}).error, exchange::JwcTempError::None);
 }
 
 TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
@@ -59,7 +59,7 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     const std::string note = text::ToCp932(u"cv 1 2 0 4785 \"X1通り") + "\r\n";
     for (int i = 0; i < 50000; ++i) bytes += label + note;
     SourceResult r = ReadTallySource(bytes);
-    ASSERT_EQ(r.error, SourceError::None);
+    ASSERT_EQ(r.error, exchange::JwcTempError::None);
     EXPECT_EQ(r.source.texts.size(), 100000u);
     Tally t = CountLabels(r.source.texts);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));

@@ -1,5 +1,8 @@
 // Splitting, narrowing and the code page.
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <optional>
 
 #include "text/codepage.h"
 #include "text/narrow.h"
@@ -43,6 +46,45 @@ TEST(Cp932, RoundTripsTheLabelsCharacters) {
     EXPECT_EQ(FromCp932(bytes), label);
     EXPECT_EQ(ToCp932(u"ａ中\u00E9😀"), "\x82\x81\x92\x86??");  // what the code page cannot hold is "?"
     EXPECT_EQ(FromCp932("a\x81"), u"a\u30FB");                     // a lone lead byte at the end
+}
+
+// What the system's converter makes of the bytes, when it takes all of them.
+std::optional<std::u16string> SystemDecoding(std::string_view bytes) {
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    std::string in(bytes);
+    char* from = in.data();
+    size_t from_left = in.size();
+    char out[16];
+    char* to = out;
+    size_t to_left = sizeof out;
+    size_t r = iconv(cd, &from, &from_left, &to, &to_left);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1) || from_left != 0) return std::nullopt;
+    std::u16string units;
+    for (char* p = out; p + 1 < to; p += 2)
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8));
+    return units;
+}
+
+// Decoding keeps what it learnt of each character: every byte and every pair of bytes, alone and
+// between ASCII, decodes as the system's converter decodes it, or to U+30FB where it cannot.
+TEST(Cp932, EveryOneAndTwoByteSequenceDecodesAsTheSystemConverterDecodesIt) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = -1; second < 256; ++second) {
+            std::string bytes(1, static_cast<char>(first));
+            if (second >= 0) bytes += static_cast<char>(second);
+            std::optional<std::u16string> want = SystemDecoding(bytes);
+            std::u16string got = FromCp932(bytes);
+            std::u16string between = FromCp932("a" + bytes + "b");
+            if (want) {
+                ASSERT_EQ(got, *want) << first << " " << second;
+                ASSERT_EQ(between, u"a" + *want + u"b") << first << " " << second;
+            } else {
+                ASSERT_NE(got.find(u'\u30FB'), std::u16string::npos) << first << " " << second;
+                ASSERT_EQ(between.substr(0, 1), u"a");
+            }
+        }
+    }
 }
 
 }  // namespace

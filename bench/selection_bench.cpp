@@ -1,0 +1,87 @@
+// Reading a text-heavy range selection (texts on most lines, 100 MB) for the tally and the sleeve
+// list, against the floor of reading its bytes and finding its line ends.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "host_file.h"
+#include "sleeve_list/list_source.h"
+#include "tally/tally_source.h"
+
+namespace {
+
+using namespace brenvik;
+
+// A range selection of a floor's labels as the host writes it: the header, then nine texts in
+// ten lines (horizontal and vertical labels, sleeve numbers, notes) among line entities, every
+// start point real. About 65 bytes a line: 100 MB for 1.6 million lines.
+const std::string& TextHeavySelection() {
+    static const std::string bytes = [] {
+        std::string b = bench::HostHeader();
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> coordinate(-20000, 20000);
+        char line[256];
+        for (int64_t i = 0; b.size() < 100'000'000; ++i) {
+            int n = 0;
+            double x = coordinate(random), y = coordinate(random);
+            switch (i % 10) {
+                case 0:
+                    n = std::snprintf(line, sizeof line, " %.15g %.15g %.15g %.15g\r\n", x, y, coordinate(random),
+                                      coordinate(random));
+                    break;
+                case 1:
+                    n = std::snprintf(line, sizeof line, "cv %.15g %.15g 0 4785 \"\x83\xd3" "150x245(D)FL+2800\x90\x63(-300)\r\n", x, y);
+                    break;
+                case 2:
+                    n = std::snprintf(line, sizeof line, "ch %.15g %.15g 500 0 \"S-%d\r\n", x, y, static_cast<int>(i));
+                    break;
+                case 3:
+                    n = std::snprintf(line, sizeof line, "ch %.15g %.15g 1250 0 \"X%d\x92\xca\x82\xe8\r\n", x, y, static_cast<int>(i % 20));
+                    break;
+                default:
+                    n = std::snprintf(line, sizeof line, "ch %.15g %.15g 4785 0 \"\x83\xd3" "100x245(R)FL+2500\x90\x63(-600)\r\n", x, y);
+                    break;
+            }
+            b.append(line, static_cast<size_t>(n));
+        }
+        return b;
+    }();
+    return bytes;
+}
+
+constexpr size_t kTexts = 9;  // of every ten lines
+
+void BM_FloorReadAndFindLineEnds(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) benchmark::DoNotOptimize(bench::ReadAndFindLineEnds());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_FloorReadAndFindLineEnds)->Unit(benchmark::kMillisecond);
+
+// The tally's reading: the header, and every selected text.
+void BM_ReadTallySelection(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        tally::SourceResult read = tally::ReadTallySourceFile();
+        if (read.source.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(read.source.texts.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_ReadTallySelection)->Unit(benchmark::kMillisecond);
+
+// The list's reading: the header, and every selected text with its start point.
+void BM_ReadListSelection(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
+        if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(read.source.selection.texts.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_ReadListSelection)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,14 @@
+@REM Brenvik スリーブ一覧・間隔チェック
+@echo off
+goto EXE
+REM #jww
+REM #cd
+REM #hf
+REM #h3
+REM #hc 一覧にするスリーブの注記を範囲選択してください
+REM #e
+:EXE
+if exist temp.txt del temp.txt
+if exist temp.txt goto :EOF
+start "" /wait "%~dp0brenvik.exe" /list
+if exist temp.txt copy /y temp.txt JWC_TEMP.TXT >nul

@@ -1,0 +1,53 @@
+// The sleeve list window's form: one row per sleeve, the counts and the texts that were no label
+// under it, and three buttons along the bottom right, in twips. The one place that names its controls.
+#pragma once
+
+#include "sleeve_list/list_output.h"
+#include "ui/control_spec.h"
+
+namespace brenvik::dialog::sleeve_list_form {
+
+using ui::Kind;
+using sleeve_list::kColumnCaptions;
+
+// 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定: the numbers stand to the right.
+inline constexpr ui::Column kSleeveColumns[] = {
+    {kColumnCaptions[0], 800, false},  {kColumnCaptions[1], 800, false},  {kColumnCaptions[2], 700, true},
+    {kColumnCaptions[3], 1100, false}, {kColumnCaptions[4], 800, true},   {kColumnCaptions[5], 800, true},
+    {kColumnCaptions[6], 1200, false}, {kColumnCaptions[7], 1000, true},  {kColumnCaptions[8], 1000, true},
+    {kColumnCaptions[9], 1100, false},
+};
+inline constexpr ui::Column kOtherTexts[] = {{u"注記でない文字"}};
+
+inline constexpr ui::ControlSpec SleeveList{.name = "SleeveList", .kind = Kind::Table, .box = {120, 120, 9960, 3600},
+                                            .tab = 0, .columns = kSleeveColumns};
+inline constexpr ui::ControlSpec ListLabels{.name = "ListLabels", .kind = Kind::Label, .box = {120, 3840, 3240, 300},
+                                            .dump_key = "Labels", .dump_into = "SleeveList"};
+inline constexpr ui::ControlSpec ListTooClose{.name = "ListTooClose", .kind = Kind::Label,
+                                              .box = {3480, 3840, 3240, 300}, .dump_key = "TooClose",
+                                              .dump_into = "SleeveList"};
+inline constexpr ui::ControlSpec ListNotLabelsCount{
+    .name = "ListNotLabelsCount", .kind = Kind::Label, .box = {6840, 3840, 3240, 300}};
+inline constexpr ui::ControlSpec ListNotLabels{.name = "ListNotLabels", .kind = Kind::Table,
+                                               .box = {120, 4260, 9960, 1320}, .tab = 1, .columns = kOtherTexts,
+                                               .dump_key = "NotLabels", .dump_into = "SleeveList"};
+inline constexpr ui::ControlSpec ListNumber{
+    .name = "ListNumber", .kind = Kind::PushButton, .box = {5340, 5760, 1500, 420}, .tab = 2, .caption = u"番号を作図"};
+inline constexpr ui::ControlSpec ListSave{
+    .name = "ListSave", .kind = Kind::PushButton, .box = {6960, 5760, 1500, 420}, .tab = 3, .caption = u"CSV保存"};
+inline constexpr ui::ControlSpec ListClose{
+    .name = "ListClose", .kind = Kind::PushButton, .box = {8580, 5760, 1500, 420}, .tab = 4, .caption = u"閉じる"};
+
+// In the order the dump lists them.
+inline constexpr const ui::ControlSpec* kControls[] = {
+    &SleeveList, &ListLabels, &ListTooClose, &ListNotLabelsCount, &ListNotLabels, &ListNumber, &ListSave, &ListClose,
+};
+
+inline constexpr ui::FormSpec kForm{
+    .client_width = 10200,
+    .client_height = 6300,
+    .controls = kControls,
+    .cancel = "ListClose",
+};
+
+}  // namespace brenvik::dialog::sleeve_list_form

@@ -1,0 +1,21 @@
+// What the host hands the sleeve list: the header and the range selection of texts.
+#pragma once
+
+#include "exchange/jwc_temp.h"
+
+namespace brenvik::sleeve_list {
+
+using ListSource = exchange::HostSelection;
+using SourceResult = exchange::HostSelectionResult;
+
+// Reads the interchange file's bytes held in memory (tests, the fuzzer, the benchmarks).
+inline SourceResult ReadListSource(std::string_view bytes) { return exchange::ReadHostSelection(bytes); }
+
+// Reads "jwc_temp.txt" of the working folder in one pass.
+inline SourceResult ReadListSourceFile() { return exchange::ReadHostSelectionFile(); }
+
+// The host's current text height in the drawing's units, as the tally's table takes it; 0 when
+// the host's lines do not give it.
+double TextHeight(const ListSource& source);
+
+}  // namespace brenvik::sleeve_list

@@ -1,0 +1,158 @@
+// The sleeve list window: what start-up shows, and what its three buttons write or leave.
+#include "dialog/sleeve_list_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/end_program.h"
+#include "support/fake_platform.h"
+#include "support/work_dir.h"
+#include "text/codepage.h"
+#include "text/file.h"
+#include "text/number.h"
+
+namespace brenvik::dialog {
+namespace {
+
+constexpr std::u16string_view kTitle = u"Brenvik スリーブ一覧     ver 1.0.0.6";
+const std::u16string kLabel = u"φ100x245(R)FL+2500芯(-600)";
+
+using Rows = std::vector<std::vector<std::u16string>>;
+
+
+// A selected text at its start point.
+struct Text {
+    double x, y;
+    std::u16string text;
+};
+
+// jwc_temp.txt: the header (text type 2 at scale 100: texts 250 high), `file=`, and each text as a
+// "ch" line at its start point.
+std::string HostFile(std::u16string_view file, const std::vector<Text>& texts, std::u16string_view heights = u"hch 2 2.5 3") {
+    std::vector<std::u16string> lines = {u"hq",          u"file=" + std::u16string(file), u"hs 100 100", u"hcw 2 2.5 3",
+                                         std::u16string(heights), u"hcd 0 0 0.5", u"lg0", u"cn2"};
+    for (const Text& t : texts)
+        lines.push_back(u"ch " + text::NumberText(t.x) + u" " + text::NumberText(t.y) + u" 500 0 \"" + t.text);
+    return text::EncodeLines(lines);
+}
+
+class SleeveListWindowTest : public ::testing::Test {
+protected:
+    // Writes jwc_temp.txt and runs start-up; true when it ended the program.
+    bool Start(std::u16string_view file, const std::vector<Text>& texts) {
+        dir.Write("jwc_temp.txt", HostFile(file, texts));
+        return Ends([&] { window.Form_Load(); });
+    }
+    template <typename F>
+    static bool Ends(F&& action) {
+        try {
+            action();
+            return false;
+        } catch (const app::ProgramEnded&) {
+            return true;
+        }
+    }
+    std::u16string Folder() const { return dir.path().u16string(); }
+
+    testing::WorkDir dir;
+    testing::FakePlatform platform;
+    SleeveListWindow window{platform};
+};
+
+const std::vector<std::u16string> kNumberedPair = {u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
+                                                   u"S-4", u"250",  u"300", u"間隔不足"};
+
+TEST_F(SleeveListWindowTest, StartUpFillsTheListTheCountsAndTheOtherTexts) {
+    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}, {0, -900, u"X1通り"}}));
+    EXPECT_EQ(window.Caption(), kTitle);
+    ASSERT_EQ(window.SleeveList.Rows().size(), 2u);
+    EXPECT_EQ(window.SleeveList.Rows()[0], kNumberedPair);
+    EXPECT_EQ(window.SleeveList.Columns().size(), 10u);
+    EXPECT_EQ(window.ListNotLabels.Rows(), (Rows{{u"X1通り"}}));
+    EXPECT_EQ(window.LabelsText(), u"スリーブ: 2 件");
+    EXPECT_EQ(window.TooCloseText(), u"間隔不足: 2 件");
+    EXPECT_EQ(window.NotLabelsText(), u"注記でない文字: 1 件");
+    EXPECT_TRUE(window.ListNumber.Enabled());
+    EXPECT_TRUE(window.ListSave.Enabled());
+    EXPECT_EQ(window.Form().Focus(), &window.SleeveList);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SleeveListWindowTest, WhatCanBeNumberedAndSaved) {
+    struct Case {
+        const char* what;
+        std::vector<Text> texts;
+        bool number, save;
+    } cases[] = {
+        {"nothing selected", {}, false, false},
+        {"no label", {{0, 0, u"X1通り"}}, false, false},
+        {"every label numbered", {{0, 0, kLabel}, {0, 375, u"S-1"}}, false, true},
+        {"a label without its number", {{0, 0, kLabel}}, true, true},
+    };
+    for (const Case& c : cases) {
+        SleeveListWindow w{platform};
+        dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", c.texts));
+        ASSERT_FALSE(Ends([&] { w.Form_Load(); })) << c.what;
+        EXPECT_EQ(w.ListNumber.Enabled(), c.number) << c.what;
+        EXPECT_EQ(w.ListSave.Enabled(), c.save) << c.what;
+        if (!c.number) w.ListNumber.UserClick();
+        if (!c.save) w.ListSave.UserClick();
+        EXPECT_FALSE(dir.Exists("temp.txt")) << c.what;
+        EXPECT_TRUE(platform.messages.empty()) << c.what;
+    }
+}
+
+TEST_F(SleeveListWindowTest, NumberWritesTheNewNumbersAndEnds) {
+    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}}));
+    EXPECT_TRUE(Ends([&] { window.ListNumber.UserClick(); }));
+    EXPECT_EQ(dir.Read("temp.txt"), text::ToCp932(u"cn2\r\nch 250 375 375 0 \"S-4\r\n\r\n"));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SleeveListWindowTest, ATextSizeThatCannotBeDrawnGivesItsMessageAndTheWindowStays) {
+    dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", {{0, 0, kLabel}}, u"hch 2 0 3"));
+    ASSERT_FALSE(Ends([&] { window.Form_Load(); }));
+    EXPECT_FALSE(Ends([&] { window.ListNumber.UserClick(); }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"文字の大きさが 0 なので、番号を作図できません。");
+    EXPECT_EQ(platform.messages[0].title, kTitle);
+    EXPECT_FALSE(dir.Exists("temp.txt"));
+}
+
+TEST_F(SleeveListWindowTest, SaveWritesTheCsvNamedAfterTheDrawingBesideItAndStaysOpen) {
+    ASSERT_FALSE(Start(Folder() + u"/3F梁.jww", {{0, 0, kLabel}}));
+    EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
+    EXPECT_EQ(dir.Read("3F梁_スリーブ一覧.csv"),
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
+                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK\r\n"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"スリーブ一覧を保存しました。\r\n\r\n" + Folder() + u"/3F梁_スリーブ一覧.csv");
+    EXPECT_EQ(platform.messages[0].icon, app::Icon::None);
+    EXPECT_FALSE(dir.Exists("temp.txt"));
+}
+
+TEST_F(SleeveListWindowTest, AnUnsavedDrawingPutsTheCsvInTheWorkingFolderAndSaysSo) {
+    ASSERT_FALSE(Start(u"", {{0, 0, kLabel}}));
+    EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
+    EXPECT_TRUE(dir.Exists("スリーブ一覧.csv"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"図面が保存されていないので、スリーブ一覧を作業フォルダに保存しました。\r\n\r\n" +
+                                             (dir.path() / u"スリーブ一覧.csv").u16string());
+}
+
+TEST_F(SleeveListWindowTest, CloseEndsWithoutWriting) {
+    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}}));
+    EXPECT_TRUE(Ends([&] { window.ListClose.UserClick(); }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(SleeveListWindowTest, AMissingInterchangeFileEndsWithItsMessageUnderTheListsCaption) {
+    EXPECT_TRUE(Ends([&] { window.Form_Load(); }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"｢JWC_TEMP.TXT｣ファイルを開けないので、終了します。");
+    EXPECT_EQ(platform.messages[0].title, kTitle);
+}
+
+}  // namespace
+}  // namespace brenvik::dialog

@@ -1,0 +1,151 @@
+// The sleeve list read from the host's file, its CSV byte for byte and where it goes, and the new
+// numbers' lines for temp.txt.
+#include "sleeve_list/list_output.h"
+
+#include <gtest/gtest.h>
+
+#include "text/codepage.h"
+#include "text/file.h"
+#include "text/split.h"
+
+namespace brenvik::sleeve_list {
+namespace {
+
+using text::Split;
+
+// A range selection as the host writes it: text type 2 (2.5 high) at scale 100, texts 250 high.
+std::vector<std::u16string> Host(std::u16string_view drawing = u"C:\\図面\\3F梁.jww") {
+    return {u"hq",
+            u"file=" + std::u16string(drawing),
+            u"hs 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
+            u"hcw 2 2.5 3 4 5 6 7 8 9 10",
+            u"hch 2 2.5 3 4 5 6 7 8 9 10",
+            u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
+            u"hn 0 0 1000 1000",
+            u"lg0",
+            u"ly0",
+            u"cn2"};
+}
+
+ListSource Read(std::vector<std::u16string> lines) {
+    SourceResult r = ReadListSource(text::EncodeLines(lines));
+    EXPECT_EQ(r.error, exchange::JwcTempError::None);
+    return r.source;
+}
+
+std::vector<std::u16string> WithTexts(std::vector<std::u16string> texts) {
+    std::vector<std::u16string> lines = Host();
+    lines.insert(lines.end(), texts.begin(), texts.end());
+    return lines;
+}
+
+const std::vector<std::u16string> kTooClosePair = {
+    u"ch 1000.4 2000.5 4785 0 \"φ100x245(R)FL+2500芯(-600)",
+    u"ch 1000 2375 500 0 \"S-3",
+    u"cv 1250 2000 0 4785 \"φ100x245(R)FL+2500芯(-600)",
+    u"ch 0 0 500 0 \"X1通り",
+};
+
+TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
+    ListSource source = Read(WithTexts(kTooClosePair));
+    EXPECT_EQ(TextHeight(source), 250);
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(RowCells(list, list.rows[0]), (std::array<std::u16string, 10>{u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
+                                                                           u"S-4", u"250", u"300", u"間隔不足"}));
+    EXPECT_EQ(RowCells(list, list.rows[1])[0], u"S-4");
+    EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"X1通り"});
+    EXPECT_EQ(list.too_close, 2);
+}
+
+TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCrLf) {
+    std::vector<std::u16string> texts = kTooClosePair;
+    texts.push_back(u"ch -5000.5 -7000.5 4785 0 \"φ100x245(A,\"B\")FL+2500芯(-600)");
+    SleeveList list = BuildSleeveList(Read(WithTexts(texts)).selection, 250);
+    EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
+                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足\r\n"
+                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足\r\n"
+                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-5000,-7000,S-3,10818,300,OK\r\n"));
+}
+
+TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
+    struct Case {
+        std::u16string_view drawing;
+        exchange::CsvFilePlace want;
+    } cases[] = {
+        {u"C:\\図面\\3F梁.jww", {u"C:\\図面\\3F梁_スリーブ一覧.csv", false}},
+        {u"/home/jw/3F.v2.jww", {u"/home/jw/3F.v2_スリーブ一覧.csv", false}},
+        {u"C:\\3F", {u"C:\\3F_スリーブ一覧.csv", false}},                  // no extension
+        {u"C:\\図面\\", {u"C:\\図面\\スリーブ一覧.csv", false}},           // no name
+        {u"C:\\図面\\.jww", {u"C:\\図面\\スリーブ一覧.csv", false}},
+        {u"", {u"D:\\jww\\スリーブ一覧.csv", true}},                       // never saved
+        {u"3F.jww", {u"D:\\jww\\3F_スリーブ一覧.csv", false}},             // a bare name: the working folder
+    };
+    for (const Case& c : cases) {
+        exchange::CsvFilePlace got = PlaceListCsv(c.drawing, u"D:\\jww", u'\\');
+        EXPECT_EQ(got.path, c.want.path) << text::ToUtf8(c.drawing);
+        EXPECT_EQ(got.in_working_folder, c.want.in_working_folder) << text::ToUtf8(c.drawing);
+    }
+    EXPECT_EQ(PlaceListCsv(u"", u"D:\\", u'\\').path, u"D:\\スリーブ一覧.csv");
+    EXPECT_EQ(PlaceListCsv(u"", u"/tmp/w", u'/').path, u"/tmp/w/スリーブ一覧.csv");
+}
+
+TEST(SleeveListOutput, NumberingDrawsTheNewNumbersAboveTheirLabelsOnly) {
+    ListSource source = Read(WithTexts(kTooClosePair));
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
+    NumberingOutput out = BuildNumbering(source, list);
+    ASSERT_EQ(out.error, u"");
+    // S-4 at 1.5 text heights above its label; "S-4" three half-width characters of 125.
+    EXPECT_EQ(out.lines, (std::vector<std::u16string>{u"cn2", u"ch 1250 2375 375 0 \"S-4", u""}));
+    std::string bytes = text::EncodeLines(out.lines);
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");
+
+    // The free-size type at the layer group's scale: 4 high at 50 makes 200, numbers 300 above.
+    std::vector<std::u16string> lines = WithTexts({u"ch 10 20 4785 0 \"φ100x245(R)FL+2500芯(-600)"});
+    lines.push_back(u"lg1");
+    lines.push_back(u"cn0 3 4 1 5");
+    ListSource free = Read(lines);
+    NumberingOutput free_out = BuildNumbering(free, BuildSleeveList(free.selection, TextHeight(free)));
+    EXPECT_EQ(free_out.lines, (std::vector<std::u16string>{u"cn0 3 4 1 5", u"ch 10 320 325 0 \"S-1", u""}));
+}
+
+TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLines) {
+    struct Case {
+        const char* what;
+        std::u16string_view drop;      // the line taken out, by its key
+        std::u16string_view add;       // a line put in
+        std::u16string_view message;
+    } cases[] = {
+        {"no scale line", u"hs ", u"", u"｢JWC_TEMP.TXT｣に縮尺の行（hs）がないので、作図できません。"},
+        {"no widths", u"hcw", u"", u"｢JWC_TEMP.TXT｣に文字幅の行（hcw）がないので、作図できません。"},
+        {"no layer group", u"lg", u"", u"｢JWC_TEMP.TXT｣にレイヤグループの行（lg）がないので、作図できません。"},
+        {"texts of no height", u"hch", u"hch 2 0 3", u"文字の大きさが 0 なので、番号を作図できません。"},
+        {"texts beyond the largest size", u"hs ", u"hs 1E300 1E300", u"文字の大きさが大きすぎるので、番号を作図できません。"},
+        {"characters beyond it", u"hcw", u"hcw 2 1E300 3", u"文字の大きさが大きすぎるので、番号を作図できません。"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> lines;
+        for (const std::u16string& line : WithTexts(kTooClosePair))
+            if (line.substr(0, c.drop.size()) != c.drop) lines.push_back(line);
+        if (!c.add.empty()) lines.push_back(std::u16string(c.add));
+        ListSource source = Read(lines);
+        NumberingOutput out = BuildNumbering(source, BuildSleeveList(source.selection, TextHeight(source)));
+        EXPECT_EQ(out.error, c.message) << c.what;
+        EXPECT_TRUE(out.lines.empty()) << c.what;
+    }
+}
+
+TEST(SleeveListOutput, ANumberedSelectionReadsAsNumberedTheSecondTime) {
+    ListSource source = Read(WithTexts(kTooClosePair));
+    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
+    std::vector<std::u16string> texts = kTooClosePair;
+    std::vector<std::u16string> drawn = BuildNumbering(source, list).lines;
+    texts.insert(texts.end(), drawn.begin() + 1, drawn.end() - 1);
+    SleeveList again = BuildSleeveList(Read(WithTexts(texts)).selection, TextHeight(source));
+    EXPECT_FALSE(again.CanNumber());
+    EXPECT_EQ(text::EncodeLines(ListCsvLines(again)), text::EncodeLines(ListCsvLines(list)));
+}
+
+}  // namespace
+}  // namespace brenvik::sleeve_list
