@@ -152,11 +152,12 @@ fi
 host_run "$t/Jw 図面/スリーブ 配管（３階）" "brenvik.bat 1" new_label "$point"
 check_new_label "$t/Jw 図面/スリーブ 配管（３階）" "a folder with blanks and Japanese characters"
 
-# The tally (its own BAT, without a menu): its own window, 480 x 412 pixels of client area at 96 DPI.
-wait_tally() {
+# The tally and the sleeve list (their own BATs, without a menu): their own windows, 480 x 412
+# and 680 x 420 pixels of client area at 96 DPI.
+wait_window() {  # CAPTION
   local id
   for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name '^Brenvik スリーブ集計' 2>/dev/null | tail -n 1 || true)
+    id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -n 1 || true)
     if [ -n "$id" ]; then
       sleep 0.5
       echo "$id"
@@ -165,9 +166,11 @@ wait_tally() {
     sleep 0.1
   done
 }
-tally_to_front() {  # ID: a click on the empty ground left of the buttons
+wait_tally() { wait_window 'Brenvik スリーブ集計'; }
+wait_list() { wait_window 'Brenvik スリーブ一覧'; }
+tally_to_front() {  # ID [CLIENT_WIDTH]: a click on the empty ground left of the buttons
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  local border=$(((WIDTH - 480) / 2))
+  local border=$(((WIDTH - ${2:-480}) / 2))
   xdotool mousemove $((X + border + 20)) $((Y + HEIGHT - border - 20)) click 1
   sleep 0.5
 }
@@ -216,5 +219,26 @@ if [ "$(od -An -tx1 "$t/tally-csv/配管図 3階_スリーブ集計.csv" 2>/dev/
 else
   fail "host: the tally's CSV stands beside the drawing, and nothing is drawn"
   ls "$t/tally-csv" >&2
+fi
+
+# The sleeve list: from the list, Tab past the other texts to "番号を作図", and Enter presses it;
+# the new numbers come back to the host after its text type, as the script runner writes them.
+list_number() {
+  tally_to_front "$1" 680
+  xdotool key Tab Tab Return
+}
+window_waiter=wait_list host_run "$t/list" brenvik-list.bat list_number "${selection[@]}"
+if [ "$(read_back "$t/list" | head -n 1)" = cn3 ] && [ "$(read_back "$t/list" | grep -c '"S-[123]$')" -eq 3 ]; then
+  pass "host: the sleeve list's new numbers come back to the host after its text type"
+else
+  fail "host: the sleeve list's new numbers come back to the host after its text type"
+  read_back "$t/list" | head -n 5 >&2
+fi
+if [ -x "$headless" ]; then
+  mkdir "$t/list-model"
+  cp "$t/list/host-wrote.txt" "$t/list-model/jwc_temp.txt"
+  echo "click ListNumber" | "$headless" --list --dir "$t/list-model" - > /dev/null
+  cmp -s "$t/list-model/temp.txt" "$t/list/JWC_TEMP.TXT" && pass "host: the sleeve list's numbers are the script runner's" \
+    || fail "host: the sleeve list's numbers are the script runner's"
 fi
 finish
