@@ -16,7 +16,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: brenvik-script [--tally] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
+    std::fprintf(stderr, "usage: brenvik-script [--tally|--list] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
     return 2;
 }
 

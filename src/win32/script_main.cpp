@@ -46,7 +46,7 @@ private:
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: brenvik-script [--tally] [--dir DIR] [--archiver present|missing|no-function|probe]\n"
+                 "usage: brenvik-script [--tally|--list] [--dir DIR] [--archiver present|missing|no-function|probe]\n"
                  "                      [--hold-until FILE] SCRIPT\n"
                  "  --hold-until: after the script, print \"holding\" on standard error and leave the window\n"
                  "  to the user (or xdotool) until FILE exists, then dump the state\n");
