@@ -2,6 +2,7 @@
 #include "dialog/brenvik.h"
 
 #include "app/end_program.h"
+#include "dialog/form_files.h"
 #include "sleeve/standard_lists.h"
 #include "text/number.h"
 
@@ -95,14 +96,7 @@ void Brenvik::Get_jwc_temp() {
     JwcTempData_.FreeTextType = false;
     JwcTempData_.FilSeen = false;
     exchange::JwcTempResult read = exchange::ReadJwcTempFile();
-    if (read.error == exchange::JwcTempError::CannotOpen) {
-        ShowMessage(kCannotOpenHostFile);
-        app::EndProgram();
-    }
-    if (read.error == exchange::JwcTempError::NotFromHost) {
-        ShowMessage(kHostFileBroken);
-        app::EndProgram();
-    }
+    FormFiles(platform_, Caption()).EndUnlessRead(read.error);
     JwcTempData_ = std::move(read.data);
     if (read.effects.free_size_seen) Combo3.SetText(u"0");
     // The options show how the selected label runs: clearing 水平 alone would leave neither shown.

@@ -3,48 +3,38 @@
 
 #include <filesystem>
 
-#include "app/end_program.h"
-#include "dialog/form_files.h"
 #include "sleeve_list/list_output.h"
-#include "text/number.h"
 
 namespace brenvik::dialog {
-namespace {
-
-std::u16string Count(std::u16string_view what, size_t n) {
-    return std::u16string(what) + u": " + text::IntText(static_cast<long long>(n)) + u" 件";
-}
-
-}  // namespace
 
 SleeveListWindow::SleeveListWindow(app::Platform& platform)
-    : SleeveList(form_, sleeve_list_form::SleeveList),
+    : SelectionWindow(platform, sleeve_list_form::kForm),
+      SleeveList(form_, sleeve_list_form::SleeveList),
       ListLabels(form_, sleeve_list_form::ListLabels),
       ListTooClose(form_, sleeve_list_form::ListTooClose),
       ListNotLabelsCount(form_, sleeve_list_form::ListNotLabelsCount),
       ListNotLabels(form_, sleeve_list_form::ListNotLabels),
       ListNumber(form_, sleeve_list_form::ListNumber, false),
       ListSave(form_, sleeve_list_form::ListSave, false),
-      ListClose(form_, sleeve_list_form::ListClose, true),
-      platform_(platform) {
+      ListClose(form_, sleeve_list_form::ListClose, true) {
     ListNumber.on_click = [this] { ListNumber_Click(); };
     ListSave.on_click = [this] { ListSave_Click(); };
     ListClose.on_click = [this] { ListClose_Click(); };
     form_.SetFocus(SleeveList);
 }
 
-std::u16string SleeveListWindow::LabelsText() const { return Count(u"スリーブ", list_.rows.size()); }
+std::u16string SleeveListWindow::LabelsText() const { return CountText(u"スリーブ", list_.rows.size()); }
 
 std::u16string SleeveListWindow::TooCloseText() const {
-    return Count(u"間隔不足", static_cast<size_t>(list_.too_close));
+    return CountText(u"間隔不足", static_cast<size_t>(list_.too_close));
 }
 
-std::u16string SleeveListWindow::NotLabelsText() const { return Count(u"注記でない文字", list_.not_labels.size()); }
+std::u16string SleeveListWindow::NotLabelsText() const { return CountText(u"注記でない文字", list_.not_labels.size()); }
 
 void SleeveListWindow::Form_Load() {
     platform_.ShowDialog();
     sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
-    FormFiles(platform_, Caption()).EndUnlessRead(read.error);
+    Files().EndUnlessRead(read.error);
     source_ = std::move(read.source);
     list_ = sleeve_list::BuildSleeveList(source_.selection, sleeve_list::TextHeight(source_));
     // The texts live on in the list; numbering needs only the header and the heights.
@@ -59,13 +49,9 @@ void SleeveListWindow::Form_Load() {
         rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
     }
     SleeveList.SetRows(std::move(rows));
-    std::vector<std::vector<std::u16string>> others;
-    others.reserve(list_.not_labels.size());
-    for (const std::u16string& t : list_.not_labels) others.push_back({t});
-    ListNotLabels.SetRows(std::move(others));
+    ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);
     ListLabels.SetCaption(LabelsText());
     ListTooClose.SetCaption(TooCloseText());
-    ListNotLabelsCount.SetCaption(NotLabelsText());
     // Nothing to number once every label has its number, nothing to save without a label.
     ListNumber.SetEnabled(list_.CanNumber());
     ListSave.SetEnabled(!list_.rows.empty());
@@ -74,22 +60,20 @@ void SleeveListWindow::Form_Load() {
 void SleeveListWindow::ListNumber_Click() {
     if (!list_.CanNumber()) return;
     sleeve_list::NumberingOutput out = sleeve_list::BuildNumbering(source_, list_);
-    FormFiles files(platform_, Caption());
     if (!out.error.empty()) {
-        files.Show(out.error);
+        Files().Show(out.error);
         return;
     }
-    files.WriteTempAndEnd(out.lines);
+    Files().WriteTempAndEnd(out.lines);
 }
 
 void SleeveListWindow::ListSave_Click() {
     if (list_.rows.empty()) return;
     exchange::CsvFilePlace place = sleeve_list::PlaceListCsv(
         source_.host.DrawingPath, WorkingFolder(), static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    FormFiles(platform_, Caption()).SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsvLines(list_),
-                                            u"スリーブ一覧");
+    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsvLines(list_), u"スリーブ一覧");
 }
 
-void SleeveListWindow::ListClose_Click() { app::EndProgram(); }
+void SleeveListWindow::ListClose_Click() { Close(); }
 
 }  // namespace brenvik::dialog

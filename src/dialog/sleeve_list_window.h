@@ -5,27 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
 #include "dialog/messages.h"
+#include "dialog/selection_window.h"
 #include "dialog/sleeve_list_form.h"
 #include "sleeve_list/list_source.h"
 #include "sleeve_list/sleeve_list.h"
-#include "ui/buttons.h"
-#include "ui/form.h"
-#include "ui/label.h"
-#include "ui/table_view.h"
 
 namespace brenvik::dialog {
 
-class SleeveListWindow : public ui::FormModel {
+class SleeveListWindow : public SelectionWindow {
 public:
     explicit SleeveListWindow(app::Platform& platform);
-    SleeveListWindow(const SleeveListWindow&) = delete;
-    SleeveListWindow& operator=(const SleeveListWindow&) = delete;
 
     // "Brenvik スリーブ一覧" and the label dialog's version.
     std::u16string_view Caption() const override { return kListCaption; }
-    ui::Form& Form() override { return form_; }
     const sleeve_list::SleeveList& Result() const { return list_; }
     // The lines under the list: how many labels, how many too close, how many texts were none.
     std::u16string LabelsText() const;
@@ -34,13 +27,7 @@ public:
 
     // Reads the host's file and fills the list; may end the program.
     void Form_Load() override;
-    // The window is closed; nothing is written.
-    void Form_Unload() override {}
 
-private:
-    ui::Form form_{sleeve_list_form::kForm};
-
-public:
     ui::TableView SleeveList;      // 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定
     ui::Label ListLabels;          // how many labels
     ui::Label ListTooClose;        // how many stand too close to their neighbour
@@ -55,7 +42,6 @@ public:
     void ListClose_Click();
 
 private:
-    app::Platform& platform_;
     sleeve_list::ListSource source_;
     sleeve_list::SleeveList list_;
 };

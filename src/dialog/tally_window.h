@@ -5,27 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
 #include "dialog/messages.h"
+#include "dialog/selection_window.h"
 #include "dialog/tally_form.h"
 #include "tally/tally.h"
 #include "tally/tally_source.h"
-#include "ui/buttons.h"
-#include "ui/form.h"
-#include "ui/label.h"
-#include "ui/table_view.h"
 
 namespace brenvik::dialog {
 
-class TallyWindow : public ui::FormModel {
+class TallyWindow : public SelectionWindow {
 public:
     explicit TallyWindow(app::Platform& platform);
-    TallyWindow(const TallyWindow&) = delete;
-    TallyWindow& operator=(const TallyWindow&) = delete;
 
     // "Brenvik スリーブ集計" and the label dialog's version.
     std::u16string_view Caption() const override { return kTallyCaption; }
-    ui::Form& Form() override { return form_; }
     const tally::Tally& Result() const { return tally_; }
     // The lines under the table: how many labels were counted, how many texts were none.
     std::u16string CountedText() const;
@@ -33,13 +26,7 @@ public:
 
     // Reads the host's file and fills the table; may end the program.
     void Form_Load() override;
-    // The window is closed; nothing is written.
-    void Form_Unload() override {}
 
-private:
-    ui::Form form_{tally_form::kForm};
-
-public:
     ui::TableView TallyList;           // 管径, 管長, 管種, 数量
     ui::Label TallyCounted;            // how many labels were counted
     ui::Label TallyNotLabelsCount;     // how many texts were no label
@@ -53,9 +40,6 @@ public:
     void TallyClose_Click();
 
 private:
-    void ShowMessage(std::u16string_view text, app::Icon icon = app::Icon::Error);
-
-    app::Platform& platform_;
     tally::TallySource source_;
     tally::Tally tally_;
 };
