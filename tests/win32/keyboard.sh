@@ -35,19 +35,21 @@ launch() {  # NAME
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 typed() { xdotool type --delay 80 "$1"; sleep 0.3; }
-# Ends when the runner has gone within five seconds.
+# Whether the runner ends within five seconds.
 ended() { for _ in $(seq 1 50); do kill -0 "$runner" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 # Whether a list's drop-down is shown: the runner's one visible window beside the dialog.
 dropped() {
   [ -n "$(xdotool search --onlyvisible --classname '^brenvik-script\.exe$' 2>/dev/null | grep -vx "$id")" ]
 }
 check_dropped() {  # yes|no WHAT
-  local _
+  local now _
   for _ in $(seq 1 20); do
-    if dropped; then [ "$1" = yes ] && break; else [ "$1" = no ] && break; fi
+    now=no
+    if dropped; then now=yes; fi
+    [ "$now" = "$1" ] && break
     sleep 0.1
   done
-  if dropped; then [ "$1" = yes ]; else [ "$1" = no ]; fi && pass "keyboard: $2" || fail "keyboard: $2"
+  if [ "$now" = "$1" ]; then pass "keyboard: $2"; else fail "keyboard: $2"; fi
 }
 
 # The sleeve up to "作　図", which has the focus at the end.
