@@ -155,6 +155,7 @@ private:
     void Resync();
     void ApplyToolTip();
     void RestoreEditText();
+    void FitDroppedWidth();
     // Whether the entries show a swatch of the colour in their item data (the colour list).
     bool Swatches() const { return spec_.swatches; }
 
