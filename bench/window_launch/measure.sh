@@ -26,8 +26,9 @@ for p in launch_timer child_window; do
   $cxx -O2 -municode -static -o "$t/$p.exe" "bench/window_launch/$p.cpp" -lcomctl32
 done
 # The same window built as brenvik.exe is, with the program's manifest: its controls are then
-# the common controls 6 that the dialog's are, and it is aware of the monitor's DPI.
-printf '1 24 "%s"\n' "$(realpath src/win32/brenvik.manifest)" > "$t/manifest.rc"
+# the common controls 6 that the dialog's are, and it is aware of the monitor's DPI (the
+# manifest as the build configured it, with the version).
+printf '1 24 "%s"\n' "$WIN_BUILD/src/win32/brenvik.manifest" > "$t/manifest.rc"
 i686-w64-mingw32-windres "$t/manifest.rc" -O coff -o "$t/manifest.res"
 $cxx -O2 -municode -static -o "$t/child_window_cc6.exe" bench/window_launch/child_window.cpp "$t/manifest.res" -lcomctl32
 # The dialog in a working folder of the built-in sample, with the stand-in archiver library.
