@@ -279,15 +279,21 @@ void ListBinding::ApplyToolTip() {
 }
 
 void ListBinding::Flush() {
-    if (!stale_) return;
-    stale_ = false;
-    Resync();
+    if (stale_) {
+        stale_ = false;
+        Resync();
+    }
+    if (repaint_) {
+        repaint_ = false;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    }
 }
 
 void ListBinding::Apply(ui::Property property) {
-    // Item data live in the model only: the window reads them only to paint a swatch.
+    // Item data live in the model only: the window reads them only to paint a swatch, once the
+    // model is done (the colour list is given its 266 colours one at a time).
     if (property == ui::Property::ItemData) {
-        if (Swatches()) InvalidateRect(hwnd_, nullptr, FALSE);
+        if (Swatches()) repaint_ = true;
         return;
     }
     if (property == ui::Property::Entries) {

@@ -166,6 +166,8 @@ private:
     // Entries changed since the window last took them: filling the colour list adds its
     // entries one at a time, and the window takes them in one pass.
     bool stale_ = false;
+    // Colours changed since the window last painted its swatches.
+    bool repaint_ = false;
     // The window itself is dropping down or closing its list: the model follows it.
     bool dropping_ = false;
 };
