@@ -399,7 +399,8 @@ void ListBinding::Placed(int dpi) {
     }
     // The dropped list as tall as the window leaves it below the box: the common controls would
     // show thirty entries, a list taller than a small screen at a high DPI, put over its own box.
-    if (int line = combo::GetItemHeight(hwnd_); line > 0) combo::SetMinVisible(hwnd_, std::max(1, ExtraHeight(dpi) / line));
+    if (int line = combo::GetItemHeight(hwnd_); line > 0)
+        combo::SetMinVisible(hwnd_, std::max(1, ExtraHeight(dpi) / line));
 }
 
 void ListBinding::FitDroppedWidth() {
