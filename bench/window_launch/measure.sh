@@ -5,7 +5,8 @@
 # and launch→ready (the window answers messages) of each, in ms, and whether the dialog is ready
 # within 1.25 times the window with the same number of controls.
 # "Drawn" is the first moment after that when neither the window nor any of its controls waits to
-# be painted. With an earlier brenvik.exe, that one takes its turn in each round too.
+# be painted. With an earlier brenvik.exe, that one takes its turn in each round too, and the
+# median of the two programs' differences round by round is printed as well.
 #   bench/window_launch/measure.sh [RUNS [EARLIER_EXE]]   (default 21; a display or Xvfb, Wine)
 set -euo pipefail
 self=$(realpath "$0")
@@ -26,8 +27,9 @@ for p in launch_timer child_window; do
   $cxx -O2 -municode -static -o "$t/$p.exe" "bench/window_launch/$p.cpp" -lcomctl32
 done
 # The same window built as brenvik.exe is, with the program's manifest: its controls are then
-# the common controls 6 that the dialog's are, and it is aware of the monitor's DPI.
-printf '1 24 "%s"\n' "$(realpath src/win32/brenvik.manifest)" > "$t/manifest.rc"
+# the common controls 6 that the dialog's are, and it is aware of the monitor's DPI (the
+# manifest as the build configured it, with the version).
+printf '1 24 "%s"\n' "$WIN_BUILD/src/win32/brenvik.manifest" > "$t/manifest.rc"
 i686-w64-mingw32-windres "$t/manifest.rc" -O coff -o "$t/manifest.res"
 $cxx -O2 -municode -static -o "$t/child_window_cc6.exe" bench/window_launch/child_window.cpp "$t/manifest.res" -lcomctl32
 # The dialog in a working folder of the built-in sample, with the stand-in archiver library.
@@ -66,6 +68,15 @@ if [ -n "$earlier" ]; then
   printf '| earlier brenvik.exe | %s | %s | %s |\n' "$(median earlier 2)" "$(median earlier 3)" "$(median earlier 4)"
 fi
 printf '| brenvik.exe | %s | %s | %s |\n' "$bv" "$br" "$bd"
+if [ -n "$earlier" ]; then
+  # Round by round, the two ran side by side: the median of their differences is steadier than
+  # the difference of their medians when the machine's load drifts.
+  paired() {  # COLUMN
+    paste <(awk -v c="$1" '$1 == "brenvik" { print $c }' "$t/times") <(awk -v c="$1" '$1 == "earlier" { print $c }' "$t/times") |
+      awk '{ print $1 - $2 }' | sort -g | awk '{ v[NR] = $1 } END { printf "%+.1f", v[int((NR + 1) / 2)] }'
+  }
+  echo "brenvik.exe − earlier, median of the rounds' differences: visible $(paired 2) ms, ready $(paired 3) ms, drawn $(paired 4) ms"
+fi
 ratio6=$(awk -v b="$br" -v c="$c6r" 'BEGIN { printf "%.2f", b / c }')
 echo "brenvik.exe ready in $ratio6 × the window with as many common controls 6"
 ratio=$(awk -v b="$br" -v c="$cr" 'BEGIN { printf "%.2f", b / c }')

@@ -22,7 +22,9 @@ inline constexpr ui::ControlSpec Combo1{.name = "Combo1", .kind = Kind::PickList
 inline constexpr ui::ControlSpec Combo2{.name = "Combo2", .kind = Kind::EditableList, .box = {3105, 210, 975, 300}, .tab = 1};
 inline constexpr ui::ControlSpec Combo3{
     .name = "Combo3", .kind = Kind::EditableList, .box = {6045, 255, 735, 315}, .tab = 23, .font = &kTypeFont};
-inline constexpr ui::ControlSpec Combo4{.name = "Combo4", .kind = Kind::PickList, .box = {4800, 1005, 1965, 300}, .tab = 26};
+// The colour list shows each entry in its drawing colour, as a swatch before its name.
+inline constexpr ui::ControlSpec Combo4{
+    .name = "Combo4", .kind = Kind::PickList, .box = {4800, 1005, 1965, 300}, .tab = 26, .swatches = true};
 inline constexpr ui::ControlSpec Option7{.name = "Option7", .kind = Kind::OptionButton, .box = {120, 210, 735, 255},
                                          .tab = 22, .caption = u"水平", .frame = "Frame3"};
 inline constexpr ui::ControlSpec Option8{.name = "Option8", .kind = Kind::OptionButton, .box = {120, 465, 735, 255},

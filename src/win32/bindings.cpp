@@ -35,6 +35,24 @@ int ShiftState() {
 // A colour of the model (0x00BBGGRR, as the drawing's colours are kept) as a colour of GDI.
 COLORREF Colour(int32_t data) { return static_cast<COLORREF>(data) & 0x00FFFFFF; }
 
+// Where a colour entry's swatch stands in its line, and the room its name has after it.
+struct SwatchLine {
+    RECT swatch;
+    RECT text;
+};
+SwatchLine SwatchLineIn(const RECT& r) {
+    const int height = r.bottom - r.top;
+    const int inset = std::max(2, height / 6);
+    RECT swatch{r.left + inset, r.top + inset, r.left + inset + (height - 2 * inset) * 3 / 2, r.bottom - inset};
+    return {swatch, {swatch.right + inset, r.top, r.right - inset, r.bottom}};
+}
+
+int TextWidth(HDC dc, const std::wstring& text) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
 }  // namespace
 
 std::unique_ptr<Binding> Binding::For(BindingHost& host, ui::Control& model) {
@@ -261,15 +279,21 @@ void ListBinding::ApplyToolTip() {
 }
 
 void ListBinding::Flush() {
-    if (!stale_) return;
-    stale_ = false;
-    Resync();
+    if (stale_) {
+        stale_ = false;
+        Resync();
+    }
+    if (repaint_) {
+        repaint_ = false;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+    }
 }
 
 void ListBinding::Apply(ui::Property property) {
-    // Item data live in the model only: the window reads them only to paint a swatch.
+    // Item data live in the model only: the window reads them only to paint a swatch, once the
+    // model is done (the colour list is given its 266 colours one at a time).
     if (property == ui::Property::ItemData) {
-        if (Swatches()) InvalidateRect(hwnd_, nullptr, FALSE);
+        if (Swatches()) repaint_ = true;
         return;
     }
     if (property == ui::Property::Entries) {
@@ -340,6 +364,8 @@ bool ListBinding::OnChar(WPARAM ch) {
 bool ListBinding::OwnsEscape() const { return true; }
 
 void ListBinding::OnCommand(WORD code) {
+    // Before the list shows, whoever dropped it down (the user, or the model).
+    if (code == CBN_DROPDOWN && Swatches()) FitDroppedWidth();
     if (!host_.AcceptsInput()) return;
     if (code == CBN_SELCHANGE) {
         int i = combo::GetCurSel(hwnd_);
@@ -361,37 +387,62 @@ void ListBinding::OnCommand(WORD code) {
     }
 }
 
-void ListBinding::Placed(int /*dpi*/) {
-    if (!Swatches()) return;
-    // The entries and the closed box as tall as a line of the list's font, as a plain list has them.
-    ScopedWindowDC dc(hwnd_);
+void ListBinding::Placed(int dpi) {
+    if (Swatches()) {
+        // The entries and the closed box as tall as a line of the list's font, as a plain list has them.
+        ScopedWindowDC dc(hwnd_);
+        ScopedSelect font(dc.get(), GetFont(hwnd_));
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc.get(), &tm);
+        for (WPARAM part : {static_cast<WPARAM>(-1), WPARAM{0}})
+            SendMessageW(hwnd_, CB_SETITEMHEIGHT, part, tm.tmHeight + 2);
+    }
+    // The dropped list as tall as the window leaves it below the box: the common controls would
+    // show thirty entries, a list taller than a small screen at a high DPI, put over its own box.
+    if (int line = combo::GetItemHeight(hwnd_); line > 0)
+        combo::SetMinVisible(hwnd_, std::max(1, ExtraHeight(dpi) / line));
+}
+
+void ListBinding::FitDroppedWidth() {
+    // The dropped colour list as wide as its longest name after the swatch: the user-defined
+    // colours differ only in their numbers at the end.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(hwnd_, &info) || !info.hwndList) return;
+    ScopedWindowDC dc(info.hwndList);
     ScopedSelect font(dc.get(), GetFont(hwnd_));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc.get(), &tm);
-    for (WPARAM part : {static_cast<WPARAM>(-1), WPARAM{0}})
-        SendMessageW(hwnd_, CB_SETITEMHEIGHT, part, tm.tmHeight + 2);
+    int widest = 0;
+    for (const std::u16string& entry : shown_) widest = std::max(widest, TextWidth(dc.get(), Wide(entry)));
+    // In a line of no width, what the swatch and the margins take beside the name.
+    const SwatchLine line = SwatchLineIn({0, 0, 0, combo::GetItemHeight(hwnd_)});
+    const int beside = line.text.left - line.text.right;
+    RECT window, client;
+    GetWindowRect(info.hwndList, &window);
+    GetClientRect(info.hwndList, &client);
+    const int frame = (window.right - window.left) - client.right;  // its borders and scroll bar
+    combo::SetDroppedWidth(hwnd_, beside + widest + frame);
 }
 
 void ListBinding::DrawItem(const DRAWITEMSTRUCT& item) {
-    // A swatch of the entry's colour, then its label, in the list and in the closed box.
+    // A swatch of the entry's colour, then its name, in the list and in the closed box.
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (item.itemID == static_cast<UINT>(-1)) return;
     const int i = static_cast<int>(item.itemID);
-    const RECT& r = item.rcItem;
-    const int height = r.bottom - r.top;
-    const int inset = std::max(2, height / 6);
-    RECT swatch{r.left + inset, r.top + inset, r.left + inset + (height - 2 * inset) * 3 / 2, r.bottom - inset};
+    SwatchLine line = SwatchLineIn(item.rcItem);
     if (i < list_.ListCount()) {
         ScopedBrush fill(CreateSolidBrush(Colour(list_.ItemData(i))));
-        FillRect(item.hDC, &swatch, fill.get());
-        FrameRect(item.hDC, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
+        FillRect(item.hDC, &line.swatch, fill.get());
+        FrameRect(item.hDC, &line.swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
     }
     std::wstring text = combo::GetLBText(hwnd_, i);
-    RECT text_box{swatch.right + inset, r.top, r.right, r.bottom};
+    // A name too long for the closed box is condensed, not cut: its number is at its end.
+    ScopedFont condensed = CondensedFont(item.hDC, static_cast<HFONT>(GetCurrentObject(item.hDC, OBJ_FONT)), {text},
+                                         line.text.right - line.text.left);
+    ScopedSelect font(item.hDC, condensed ? condensed.get() : GetCurrentObject(item.hDC, OBJ_FONT));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &text_box,
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &line.text,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }

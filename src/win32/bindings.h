@@ -155,6 +155,7 @@ private:
     void Resync();
     void ApplyToolTip();
     void RestoreEditText();
+    void FitDroppedWidth();
     // Whether the entries show a swatch of the colour in their item data (the colour list).
     bool Swatches() const { return spec_.swatches; }
 
@@ -165,6 +166,8 @@ private:
     // Entries changed since the window last took them: filling the colour list adds its
     // entries one at a time, and the window takes them in one pass.
     bool stale_ = false;
+    // Colours changed since the window last painted its swatches.
+    bool repaint_ = false;
     // The window itself is dropping down or closing its list: the model follows it.
     bool dropping_ = false;
 };

@@ -37,6 +37,9 @@ inline void InsertString(HWND h, int i, const std::wstring& text) {
 inline void DeleteString(HWND h, int i) { SendMessageW(h, CB_DELETESTRING, static_cast<WPARAM>(i), 0); }
 inline bool GetDroppedState(HWND h) { return SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
 inline void ShowDropDown(HWND h, bool show) { SendMessageW(h, CB_SHOWDROPDOWN, show, 0); }
+inline int GetItemHeight(HWND h) { return static_cast<int>(SendMessageW(h, CB_GETITEMHEIGHT, 0, 0)); }
+inline void SetDroppedWidth(HWND h, int width) { SendMessageW(h, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0); }
+inline void SetMinVisible(HWND h, int entries) { SendMessageW(h, CB_SETMINVISIBLE, static_cast<WPARAM>(entries), 0); }
 // The text of entry i; empty for a position the list does not have.
 inline std::wstring GetLBText(HWND h, int i) {
     LRESULT n = SendMessageW(h, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);

@@ -30,25 +30,20 @@ bool Overflows(HWND edit, std::wstring_view text) {
     return TextWidth(dc.get(), text) > Room(edit, 0);
 }
 
-ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi) {
-    if (widest.first.empty()) return {};
-    const int margin = std::max(1, MulDiv(1, dpi, 96));
-    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
-    const int room = Room(edit, margin);
-
-    auto font = reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0));
+ScopedFont CondensedFont(HDC dc, HFONT font, std::initializer_list<std::wstring_view> texts, int room) {
     LOGFONTW lf{};
     if (!font || !GetObjectW(font, sizeof lf, &lf)) return {};
-    ScopedWindowDC window_dc(edit);
-    HDC dc = window_dc.get();
     ScopedSelect restore(dc, font);
-    const std::wstring first = Wide(widest.first), second = Wide(widest.second);
-    auto widest_width = [&] { return std::max(TextWidth(dc, first), TextWidth(dc, second)); };
+    auto widest_width = [&] {
+        int width = 0;
+        for (std::wstring_view text : texts) width = std::max(width, TextWidth(dc, text));
+        return width;
+    };
     int width = widest_width();
     ScopedFont fitted;
     if (width > room) {
         // Narrower characters at the same height: the average character width scaled by the
-        // room, one pixel less at a time until the widest value fits (a few steps at most).
+        // room, one pixel less at a time until the widest text fits (a few steps at most).
         TEXTMETRICW tm{};
         GetTextMetricsW(dc, &tm);
         lf.lfWidth = std::max(1L, tm.tmAveCharWidth * room / width);
@@ -60,6 +55,18 @@ ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi) {
         }
     }
     SelectObject(dc, font);  // the fitted font may go before the device context
+    return fitted;
+}
+
+ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi) {
+    if (widest.first.empty()) return {};
+    const int margin = std::max(1, MulDiv(1, dpi, 96));
+    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+    const int room = Room(edit, margin);
+    ScopedWindowDC window_dc(edit);
+    const std::wstring first = Wide(widest.first), second = Wide(widest.second);
+    ScopedFont fitted = CondensedFont(window_dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)),
+                                      {first, second}, room);
     if (fitted) {
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
         // A new font brings the font's own margins back.

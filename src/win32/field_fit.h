@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string_view>
 
 #include "ui/control_spec.h"
@@ -16,6 +17,10 @@ namespace brenvik::win32 {
 // shows it whole and returns it for the caller to keep while the control uses it; else (and
 // for a field without widest values: it holds no numbers) an empty font.
 ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi);
+
+// A font of `font`'s height, condensed just enough that every text, drawn in it on `dc`, is at
+// most `room` pixels wide; an empty font when they fit in `font` itself.
+ScopedFont CondensedFont(HDC dc, HFONT font, std::initializer_list<std::wstring_view> texts, int room);
 
 // Whether the text, in the edit control's font, is wider than the inside of the control.
 bool Overflows(HWND edit, std::wstring_view text);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The dialog's look under Wine: the preview in its light grey, the error line in red, the figure
-# drawn. Leaves the screenshot in BUILD_DIR/look-error.png for a person to look at.
+# drawn, the colour list's swatch of the picked colour. Leaves the screenshot in BUILD_DIR/look-error.png for a person to look at.
 #   look.sh BUILD_DIR      (Wine set up by scripts/wine-env, a display)
 set -euo pipefail
 build=$1
@@ -42,4 +42,11 @@ red=$(count 80 68 232 22 25% "#FF0000")
 # The figure: Line1, the upper floor level, at y = 1680 twips.
 black=$(count 130 112 290 1 10% "#000000")
 [ "$black" -gt 250 ] && pass "look: the figure's lines are drawn" || fail "look: the figure's lines are drawn ($black)"
+# Combo4 at 4800,1005 twips: in its closed box, a swatch of the picked entry's colour (0x00BBGGRR
+# in the dump) stands before the name, about 14 x 9 pixels inside its frame.
+data=$(tail -n 1 "$t/transcript.jsonl" | jq -r '.state.Combo4 | .ItemData[.ListIndex]')
+colour=$(printf '#%02X%02X%02X' $((data & 255)) $((data >> 8 & 255)) $((data >> 16 & 255)))
+swatch=$(count 324 71 18 13 5% "$colour")
+[ "$swatch" -gt 100 ] && pass "look: the colour list shows the picked colour's swatch" ||
+  fail "look: the colour list shows the picked colour's swatch ($swatch pixels of $colour)"
 finish
