@@ -14,6 +14,13 @@ namespace brenvik::text {
 // beyond the double range reads as the largest double of its sign.
 double Val(std::u16string_view text);
 
+// Reads a plain decimal in ASCII from `p` on, as the host writes coordinates: an optional minus,
+// then 1 to 15 digits with at most one point among or around them ("-12000.5", "5.", ".25"),
+// stopping at the first byte that cannot continue it. The value is the one Val gives for the
+// bytes read. Returns where reading stopped, or nullptr when no such number stands there (a plus,
+// a blank, more digits): then only Val reads it. A byte-wise fast path for the host's files.
+const char* ReadPlainDecimal(const char* p, const char* end, double& value);
+
 // Writes the number with at most 15 significant digits, no leading blank, no trailing zeros
 // or point (245, 4785, 12.5, -100); very large or small magnitudes take the exponent form 1E+15.
 std::u16string NumberText(double value);
