@@ -1,4 +1,4 @@
-// The tally's view of the interchange reader's selection: the texts alone, and where they stand.
+// The tally's view of the interchange reader's selection: the texts, and where they stand.
 #include "tally/tally_source.h"
 
 #include <algorithm>
@@ -23,15 +23,11 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
     result.error = read.error;
     if (result.error != exchange::JwcTempError::None) return result;
     TallySource& source = result.source;
-    const exchange::Selection& selection = read.source.selection;
     source.host = std::move(read.source.host);
-    source.heights = selection.heights;
-    source.range = selection.range;
-    source.texts.reserve(selection.texts.size());
-    for (const exchange::SelectedText& t : selection.texts) {
+    source.selection = std::move(read.source.selection);
+    // The texts stay as the host wrote them: the count decodes them one at a time.
+    for (const exchange::SelectedText& t : source.selection.texts)
         if (!std::isnan(t.x)) Widen(source.text_extent, t.x, t.y);
-        source.texts.push_back(selection.Text(t));
-    }
     return result;
 }
 
