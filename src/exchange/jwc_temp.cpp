@@ -325,16 +325,6 @@ std::u16string Selection::Text(const SelectedText& t) const {
     return out;
 }
 
-void Selection::Add(double x, double y, std::u16string_view text) {
-    texts.push_back({x, y, characters.size(), text.size(), false});
-    characters += text;
-}
-
-void Selection::AddEncoded(double x, double y, std::string_view text) {
-    texts.push_back({x, y, bytes.size(), text.size(), true});
-    bytes += text;
-}
-
 void Selection::Reserve(uint64_t file_size) {
     // The host's text lines take some 30 bytes at the least, their texts less than half of them.
     constexpr uint64_t kLineBytes = 32;
@@ -353,11 +343,12 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempResult result;
     JwcTempData& data = result.data;
     if (selection) {
-        selection->texts.clear();
-        selection->bytes.clear();  // keeps the room the caller made
-        selection->characters.clear();
-        selection->heights.clear();
-        selection->range.reset();
+        Selection emptied;
+        emptied.texts.swap(selection->texts);  // keeps the room the caller made
+        emptied.bytes.swap(selection->bytes);
+        emptied.texts.clear();
+        emptied.bytes.clear();
+        *selection = std::move(emptied);
     }
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "hq") {

@@ -1,7 +1,9 @@
 // The host's interchange file jwc_temp.txt: what the host wrote before starting the dialog.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,13 +74,38 @@ struct Selection {
     void Text(const SelectedText& t, std::u16string& out) const;
     std::u16string Text(const SelectedText& t) const;
     // A text of at most SelectedText::kMaxSize units or bytes.
-    void Add(double x, double y, std::u16string_view text);
-    void AddEncoded(double x, double y, std::string_view text);
+    void Add(double x, double y, std::u16string_view text) {
+        Widen(x, y);
+        texts.push_back({x, y, characters.size(), text.size(), false});
+        characters += text;
+    }
+    void AddEncoded(double x, double y, std::string_view text) {
+        Widen(x, y);
+        texts.push_back({x, y, bytes.size(), text.size(), true});
+        bytes += text;
+    }
+    // The extent of the texts' start points; nothing when no text has one.
+    std::optional<Range> Extent() const {
+        if (!(points_.left <= points_.right)) return std::nullopt;
+        return points_;
+    }
     // Room for the texts of a host file of that many bytes, so that neither the entries nor the
     // texts are copied as they grow.
     void Reserve(uint64_t file_size);
     // Lets go of the texts and their storage; the heights and the range stay.
     void DropTexts();
+
+private:
+    // Taken as the texts come, without a branch: a start point of NaN changes nothing, as NaN is
+    // never less or greater.
+    void Widen(double x, double y) {
+        points_.left = std::min(points_.left, x);
+        points_.right = std::max(points_.right, x);
+        points_.bottom = std::min(points_.bottom, y);
+        points_.top = std::max(points_.top, y);
+    }
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    Range points_{kNone, kNone, -kNone, -kNone};
 };
 
 enum class JwcTempError {

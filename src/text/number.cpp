@@ -55,13 +55,14 @@ int LeadingDigits(uint64_t word) {
 }
 
 // The value of the word's first `count` digits (0 to 8): moved to the top so that zeros lead them,
-// then combined in pairs, fours and eights.
+// then combined in pairs, fours and eights, each by one multiplication (no sum carries out of its
+// part: 99, 9999, 99999999).
 uint64_t DigitsValue(uint64_t word, int count) {
     if (count == 0) return 0;
     uint64_t v = (word - 0x3030303030303030) << (8 * (8 - count));  // a borrow only starts past the digits
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
-    return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+    v = (v * (10 * 0x100 + 1)) >> 8;
+    v = ((v & 0x00FF00FF00FF00FF) * (100 * 0x10000 + 1)) >> 16;
+    return ((v & 0x0000FFFF0000FFFF) * (10000 * 0x100000000 + 1)) >> 32;
 }
 
 constexpr uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
