@@ -44,29 +44,6 @@ private:
     size_t i_ = 0;
 };
 
-// How many of the word's bytes, from its lowest on, are ASCII digits: those of 0x3_ whose low half
-// stays below 10 (adding 6 keeps them in 0x3_). A carry out of a byte only comes from one that is
-// no digit, and only reaches those after it.
-int LeadingDigits(uint64_t word) {
-    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
-    const uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606) & kHigh) >> 4);
-    const uint64_t other = halves ^ 0x3333333333333333;  // zero bytes where the digits are
-    return other == 0 ? 8 : std::countr_zero(other) / 8;
-}
-
-// The value of the word's first `count` digits (0 to 8): moved to the top so that zeros lead them,
-// then combined in pairs, fours and eights, each by one multiplication (no sum carries out of its
-// part: 99, 9999, 99999999).
-uint64_t DigitsValue(uint64_t word, int count) {
-    if (count == 0) return 0;
-    uint64_t v = (word - 0x3030303030303030) << (8 * (8 - count));  // a borrow only starts past the digits
-    v = (v * (10 * 0x100 + 1)) >> 8;
-    v = ((v & 0x00FF00FF00FF00FF) * (100 * 0x10000 + 1)) >> 16;
-    return ((v & 0x0000FFFF0000FFFF) * (10000 * 0x100000000 + 1)) >> 32;
-}
-
-constexpr uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 // Reads a run of digits eight at a time into `mantissa`, counting them in `digits`; false past 15
 // digits, where the mantissa would no longer be exact.
 bool ReadDigits(const char*& p, const char* end, uint64_t& mantissa, int& digits) {
@@ -76,47 +53,15 @@ bool ReadDigits(const char*& p, const char* end, uint64_t& mantissa, int& digits
         if (count == 0) return true;
         digits += count;
         if (digits > 15) return false;
-        mantissa = mantissa * kScale[count] + DigitsValue(word, count);
+        mantissa = mantissa * detail::kDigitScale[count] + DigitsValue(word, count);
         p += count;
         if (count < 8) return true;
     }
 }
 
-// Every integer of 15 digits is exact, and so is every power of ten up to 1e15: the one division
-// rounds as reading the decimal does.
-double Exact(uint64_t mantissa, int fraction, bool negative) {
-    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = static_cast<double>(mantissa) / kPowers[fraction];
-    return negative ? -v : v;
-}
-
 }  // namespace
 
-const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
-    const bool negative = p < end && *p == '-';
-    if (negative) ++p;
-    if (end - p >= 17) {
-        // The host's coordinates, fewer than 8 digits before the point: the digits without the
-        // point in two words, at fixed places whatever their count (the loop below branches on it).
-        const uint64_t first = LoadWord(p, end);
-        const int whole = LeadingDigits(first);
-        if (whole < 8) {
-            if (p[whole] != '.') {
-                if (whole == 0) return nullptr;
-                value = Exact(DigitsValue(first, whole), 0, negative);
-                return p + whole;
-            }
-            const uint64_t low = (first & ((uint64_t{1} << (8 * whole)) - 1)) | (LoadWord(p + whole + 1, end) << (8 * whole));
-            const uint64_t high = LoadWord(p + 9, end);
-            const int in_low = LeadingDigits(low);
-            const int digits = in_low == 8 ? 8 + LeadingDigits(high) : in_low;
-            if (digits == 0 || digits > 15) return nullptr;
-            const uint64_t mantissa =
-                digits > 8 ? DigitsValue(low, 8) * kScale[digits - 8] + DigitsValue(high, digits - 8) : DigitsValue(low, digits);
-            value = Exact(mantissa, digits - whole, negative);
-            return p + digits + 1;
-        }
-    }
+const char* detail::ReadDecimalByWords(const char* p, const char* end, bool negative, double& value) {
     uint64_t mantissa = 0;
     int digits = 0;
     if (!ReadDigits(p, end, mantissa, digits)) return nullptr;
@@ -126,7 +71,7 @@ const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
         if (!ReadDigits(p, end, mantissa, digits)) return nullptr;
     }
     if (digits == 0) return nullptr;
-    value = Exact(mantissa, digits - whole, negative);
+    value = ExactDecimal(mantissa, digits - whole, negative);
     return p;
 }
 

@@ -44,4 +44,25 @@ inline int FirstMarked(uint64_t top_bits) { return top_bits == 0 ? 8 : std::coun
 // The marks of the bytes before byte `n` (0 to 8).
 inline uint64_t Before(uint64_t top_bits, int n) { return n >= 8 ? top_bits : top_bits & ((uint64_t{1} << (8 * n)) - 1); }
 
+// How many of the word's bytes, from its lowest on, are ASCII digits: those of 0x3_ whose low half
+// stays below 10 (adding 6 keeps them in 0x3_). A carry out of a byte only comes from one that is
+// no digit, and only reaches those after it.
+inline int LeadingDigits(uint64_t word) {
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+    const uint64_t halves = (word & kHigh) | (((word + 0x0606060606060606) & kHigh) >> 4);
+    const uint64_t other = halves ^ 0x3333333333333333;  // zero bytes where the digits are
+    return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// The value of the word's first `count` digits (0 to 8): moved to the top so that zeros lead them,
+// then combined in pairs, fours and eights, each by one multiplication (no sum carries out of its
+// part: 99, 9999, 99999999).
+inline uint64_t DigitsValue(uint64_t word, int count) {
+    if (count == 0) return 0;
+    uint64_t v = (word - 0x3030303030303030) << (8 * (8 - count));  // a borrow only starts past the digits
+    v = (v * (10 * 0x100 + 1)) >> 8;
+    v = ((v & 0x00FF00FF00FF00FF) * (100 * 0x10000 + 1)) >> 16;
+    return ((v & 0x0000FFFF0000FFFF) * (10000 * 0x100000000 + 1)) >> 32;
+}
+
 }  // namespace brenvik::text
