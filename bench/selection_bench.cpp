@@ -60,13 +60,15 @@ void BM_FloorReadAndFindLineEnds(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReadAndFindLineEnds)->Unit(benchmark::kMillisecond);
 
-// The tally's reading: the header, and every selected text.
+// The tally's reading: the header, every selected text as the count takes it, and the extent of
+// their start points.
 void BM_ReadTallySelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
         tally::SourceResult read = tally::ReadTallySourceFile();
-        if (read.source.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
-        benchmark::DoNotOptimize(read.source.texts.data());
+        if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(read.source.selection.texts.data());
+        benchmark::DoNotOptimize(read.source.text_extent);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }

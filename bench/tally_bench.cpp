@@ -58,7 +58,7 @@ void BM_TallyOfASelection(benchmark::State& state) {
     const std::string bytes = Selection();
     for (auto _ : state) {
         tally::SourceResult read = tally::ReadTallySource(bytes);
-        tally::Tally t = tally::CountLabels(read.source.texts);
+        tally::Tally t = tally::CountLabels(read.source.selection);
         tally::TableOutput table = tally::BuildTallyTable(read.source, t);
         std::string csv = text::EncodeLines(tally::TallyCsvLines(t));
         if (t.rows.size() != 40 || t.counted != 2000 || t.not_labels.size() != 500 || !table.error.empty()) {

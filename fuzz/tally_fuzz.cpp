@@ -14,12 +14,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik;
     tally::SourceResult read = tally::ReadTallySource(std::string_view(reinterpret_cast<const char*>(data), size));
-    tally::Tally t = tally::CountLabels(read.source.texts);
+    tally::Tally t = tally::CountLabels(read.source.selection);
     int64_t sum = 0;
     for (const tally::TallyRow& r : t.rows) sum += r.count;
     // Every text is counted once, as a label or as none.
     if (sum != t.counted || t.counted + static_cast<int64_t>(t.not_labels.size()) !=
-                                static_cast<int64_t>(read.source.texts.size()))
+                                static_cast<int64_t>(read.source.selection.texts.size()))
         __builtin_trap();
     tally::TableOutput table = tally::BuildTallyTable(read.source, t);
     // No line of the table may break into two host commands.

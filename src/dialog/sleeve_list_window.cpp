@@ -38,9 +38,7 @@ void SleeveListWindow::Form_Load() {
     source_ = std::move(read.source);
     list_ = sleeve_list::BuildSleeveList(source_.selection, sleeve_list::TextHeight(source_));
     // The texts live on in the list; numbering needs only the header and the heights.
-    source_.selection.texts = {};
-    source_.selection.bytes = {};
-    source_.selection.characters = {};
+    source_.selection.DropTexts();
 
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(list_.rows.size());

@@ -35,9 +35,9 @@ void TallyWindow::Form_Load() {
     tally::SourceResult read = tally::ReadTallySourceFile();
     Files().EndUnlessRead(read.error);
     source_ = std::move(read.source);
-    tally_ = tally::CountLabels(source_.texts);
-    // The texts are held by the tally now; the source keeps only what the table needs.
-    source_.texts = {};
+    tally_ = tally::CountLabels(source_.selection);
+    // The tally holds what the window shows; the source keeps only what the table needs.
+    source_.selection.DropTexts();
 
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(tally_.rows.size());

@@ -9,6 +9,7 @@
 #include "text/file.h"
 #include "text/number.h"
 #include "text/split.h"
+#include "text/words.h"
 
 namespace brenvik::exchange {
 namespace {
@@ -53,8 +54,9 @@ Kind KindOf(std::string_view b) {
         case 'l':
             return b[1] == 'g' ? Kind::LayerGroup : b[1] == 'y' ? Kind::Layer : Kind::Other;
         case 'c':
-            if (b[1] == 'h') return StartsWith(b, "ch ") ? Kind::SelectedText : Kind::Text;
-            if (b[1] == 'v') return StartsWith(b, "cv ") ? Kind::SelectedText : Kind::Other;
+            // The lines of a range selection: looked at on their bytes alone.
+            if (b[1] == 'h') return b.size() > 2 && b[2] == ' ' ? Kind::SelectedText : Kind::Text;
+            if (b[1] == 'v') return b.size() > 2 && b[2] == ' ' ? Kind::SelectedText : Kind::Other;
             return b[1] == 'n' && !StartsWith(b, "cn\"") ? Kind::TextType : Kind::Other;  // cn" is the font line
         default:
             return Kind::Other;
@@ -65,8 +67,12 @@ Kind KindOf(std::string_view b) {
 struct Scratch {
     std::u16string line;
     FieldList fields;
-    std::string last_text;  // the bytes of the last selected text the dialog keeps
+    // The bytes of the last selected text the dialog keeps, its first last_size ones: copied on
+    // every text line of a selection, so only ever grown.
+    std::string last_text;
+    size_t last_size = 0;
     std::u16string field;
+    bool text_too_long = false;  // a selected text longer than its entry holds: no host's file
 };
 
 void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
@@ -126,74 +132,64 @@ TextLine LookAt(std::string_view bytes) {
     return t;
 }
 
-// Reads a plain decimal of up to 15 digits from `p` on ("-12000.5", "5.", ".25"), stopping at the
-// first other byte; false when there is none there. Its digits make an exact integer and the
-// power of ten is exact, so the one division rounds as reading the decimal does.
-bool PlainDecimal(const char*& p, const char* end, double& value) {
-    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = p < end && *p == '-';
-    if (negative) ++p;
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1;  // digits after the point; -1 before it
-    for (; p < end; ++p) {
-        auto digit = static_cast<unsigned>(*p - '0');
-        if (digit < 10) {
-            mantissa = mantissa * 10 + digit;  // past 15 digits it may wrap: no longer read
-            ++digits;
-            if (fraction >= 0) ++fraction;
-        } else if (*p == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0 || digits > 15) return false;
-    value = static_cast<double>(mantissa) / kPowers[std::max(fraction, 0)];
-    if (negative) value = -value;
-    return true;
-}
-
 // A number the host wrote in ASCII, read as text::Val reads it: a plain decimal straight from the
 // bytes, anything else through Val.
 double FieldValue(std::string_view field, Scratch& scratch) {
-    const char* p = field.data();
-    const char* const end = p + field.size();
+    const char* const end = field.data() + field.size();
     double v = 0;
-    if (PlainDecimal(p, end, v) && p == end) return v;
+    const char* read = text::ReadPlainDecimal(field.data(), end, v);
+    if (read != nullptr && read == end) return v;
     scratch.field.assign(field.begin(), field.end());
     return text::Val(scratch.field);
 }
 
 // A text line of the shape the host writes: "ch " or "cv ", two plain decimals each followed by a
-// blank, then only ASCII up to the quote, and no blank in the text after a byte above ASCII. Read
-// in one pass; false for any other line, which the general reading takes.
+// blank, then only ASCII up to the quote. Read in one pass; false for any other line, which the
+// general reading takes.
 struct HostTextLine {
     double x = 0, y = 0;
     size_t quote = 0;
-    size_t blanks = 0;
+    size_t blanks = 0;  // every blank of the line, when the text's were counted; else those before the quote
 };
 
-bool ReadHostShape(std::string_view bytes, HostTextLine& line) {
+// Whether the fields of a line with that many blanks before its quote still depend on its text's:
+// the dialog tells four fields from five and more, and six from more until it has seen six.
+bool TextBlanksCount(size_t head_blanks, const JwcTempData& data) {
+    return head_blanks < 5 || (head_blanks == 5 && !data.TextSelected);
+}
+
+bool ReadHostShape(std::string_view bytes, const JwcTempData& data, HostTextLine& line) {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     const char* p = begin + 3;
     for (double* v : {&line.x, &line.y}) {
-        if (!PlainDecimal(p, end, *v) || p == end || *p != ' ') return false;
+        p = text::ReadPlainDecimal(p, end, *v);
+        if (p == nullptr || p == end || *p != ' ') return false;
         ++p;
     }
-    const void* quote = std::memchr(p, '"', static_cast<size_t>(end - p));
-    if (!quote) return false;
-    line.blanks = 3;
-    for (; p < quote; ++p) {
-        if (static_cast<unsigned char>(*p) >= 0x80) return false;
-        if (*p == ' ') ++line.blanks;
+    // The rest up to the quote (the direction, "4785 0 "), a word at a time.
+    size_t blanks = 3;
+    for (;; p += 8) {
+        if (p >= end) return false;
+        const uint64_t word = text::LoadWord(p, end);
+        const int quote = text::FirstMarked(text::BytesEqual(word, '"'));
+        const int valid = std::min<int>(quote, static_cast<int>(end - p));
+        if (text::Before(word & text::kTopBits, valid) != 0) return false;
+        blanks += static_cast<size_t>(text::MarkedBytes(text::Before(text::BytesEqual(word, ' '), valid)));
+        if (quote < 8 && quote == valid) {
+            p += quote;
+            break;
+        }
     }
     line.quote = static_cast<size_t>(p - begin);
-    for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
-        if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
-        ++line.blanks;
+    if (TextBlanksCount(blanks, data)) {
+        // A blank right after a byte above ASCII may be the second byte of a character.
+        for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
+            if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
+            ++blanks;
+        }
     }
+    line.blanks = blanks;
     return true;
 }
 
@@ -201,7 +197,9 @@ bool ReadHostShape(std::string_view bytes, HostTextLine& line) {
 // and split at the end.
 void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data, Scratch& scratch) {
     if (fields < 5) return;  // no direction to read
-    scratch.last_text.assign(bytes);
+    if (bytes.size() > scratch.last_text.size()) scratch.last_text.resize(std::max(bytes.size(), 2 * scratch.last_text.size()));
+    std::memcpy(scratch.last_text.data(), bytes.data(), bytes.size());
+    scratch.last_size = bytes.size();
     if (fields == 6) data.TextSelected = true;
     if (data.ChCount < INT32_MAX) ++data.ChCount;
 }
@@ -211,8 +209,12 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
 // quote.
 void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    if (kind == Kind::SelectedText && selection && bytes.size() > SelectedText::kMaxSize) {
+        scratch.text_too_long = true;
+        return;
+    }
     HostTextLine host;
-    if (kind == Kind::SelectedText && ReadHostShape(bytes, host)) {
+    if (kind == Kind::SelectedText && ReadHostShape(bytes, data, host)) {
         CountSelectedText(bytes, host.blanks + 1, data, scratch);
         if (selection) selection->AddEncoded(host.x, host.y, bytes.substr(host.quote + 1));
         return;
@@ -323,25 +325,30 @@ std::u16string Selection::Text(const SelectedText& t) const {
     return out;
 }
 
-void Selection::Add(double x, double y, std::u16string_view text) {
-    texts.push_back({x, y, characters.size(), text.size(), false});
-    characters += text;
+void Selection::Reserve(uint64_t file_size) {
+    // The host's text lines take some 30 bytes at the least, their texts less than half of them.
+    constexpr uint64_t kLineBytes = 32;
+    if (file_size >= (uint64_t{1} << 32)) return;  // left to grow
+    texts.reserve(static_cast<size_t>(file_size / kLineBytes));
+    bytes.reserve(static_cast<size_t>(file_size / 2));
 }
 
-void Selection::AddEncoded(double x, double y, std::string_view text) {
-    texts.push_back({x, y, bytes.size(), text.size(), true});
-    bytes += text;
+void Selection::DropTexts() {
+    texts = {};
+    bytes = {};
+    characters = {};
 }
 
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempResult result;
     JwcTempData& data = result.data;
     if (selection) {
-        selection->texts.clear();
-        selection->bytes.clear();  // keeps the room the caller made
-        selection->characters.clear();
-        selection->heights.clear();
-        selection->range.reset();
+        Selection emptied;
+        emptied.texts.swap(selection->texts);  // keeps the room the caller made
+        emptied.bytes.swap(selection->bytes);
+        emptied.texts.clear();
+        emptied.bytes.clear();
+        *selection = std::move(emptied);
     }
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "hq") {
@@ -353,7 +360,8 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         Kind kind = KindOf(*bytes);
         if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
     }
-    switch (lines.Stopped()) {
+    const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
+    switch (stopped) {
         case text::LineEnd::TooLong:
             if (selection) *selection = {};
             return {JwcTempError::NotFromHost, {}, {}};
@@ -365,7 +373,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
             break;
     }
     if (data.ChCount > 0) {
-        text::FromCp932(scratch.last_text, scratch.line);
+        text::FromCp932(std::string_view(scratch.last_text).substr(0, scratch.last_size), scratch.line);
         Split(scratch.line, u' ', data.ChParts);
         // The direction is that of the last selected text.
         result.effects.horizontal = text::Val(data.ChParts[4]) == 0;
@@ -377,8 +385,7 @@ JwcTempResult ReadJwcTempFile(Selection* selection) {
     if (selection) *selection = {};
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
-    // A selection's texts take a part of the file's bytes; sized once, they are not copied as it grows.
-    if (selection && file->Size() < (uint64_t{1} << 32)) selection->bytes.reserve(static_cast<size_t>(file->Size() / 2));
+    if (selection) selection->Reserve(file->Size());
     text::LineReader reader(std::move(*file));
     return ParseJwcTemp(reader, selection);
 }
@@ -399,6 +406,7 @@ HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
 HostSelectionResult ReadHostSelection(std::string_view bytes) {
     text::LineReader lines(bytes);
     Selection selection;
+    selection.Reserve(bytes.size());
     JwcTempResult header = ParseJwcTemp(lines, &selection);
     return FromReader(std::move(header), std::move(selection));
 }

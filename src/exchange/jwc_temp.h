@@ -1,6 +1,9 @@
 // The host's interchange file jwc_temp.txt: what the host wrote before starting the dialog.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,14 +46,18 @@ struct Range {
 };
 
 // A selected text: its start point (the point the user picked when placing it) and where its
-// text stands in its selection.
+// text stands in its selection. Packed into 24 bytes: a selection holds one for each of up to
+// millions of texts.
 struct SelectedText {
+    static constexpr size_t kMaxSize = (size_t{1} << 21) - 1;  // beyond any line the host writes
+
     double x = 0;  // both NaN when the line holds no start point
     double y = 0;
-    size_t begin = 0;
-    size_t size = 0;
-    bool encoded = true;  // in Selection::bytes as the host wrote it; else in Selection::characters
+    uint64_t begin : 42 = 0;
+    uint64_t size : 21 = 0;
+    uint64_t encoded : 1 = 1;  // in Selection::bytes as the host wrote it; else in Selection::characters
 };
+static_assert(text::kMaxLineBytes <= SelectedText::kMaxSize);
 
 // What a range selection of texts brings besides the header: every selected text, the text
 // heights and the range. The texts stay as the host wrote them until they are read: a selection
@@ -66,8 +73,39 @@ struct Selection {
     // The text into `out`, replacing what it held and reusing its storage.
     void Text(const SelectedText& t, std::u16string& out) const;
     std::u16string Text(const SelectedText& t) const;
-    void Add(double x, double y, std::u16string_view text);
-    void AddEncoded(double x, double y, std::string_view text);
+    // A text of at most SelectedText::kMaxSize units or bytes.
+    void Add(double x, double y, std::u16string_view text) {
+        Widen(x, y);
+        texts.push_back({x, y, characters.size(), text.size(), false});
+        characters += text;
+    }
+    void AddEncoded(double x, double y, std::string_view text) {
+        Widen(x, y);
+        texts.push_back({x, y, bytes.size(), text.size(), true});
+        bytes += text;
+    }
+    // The extent of the texts' start points; nothing when no text has one.
+    std::optional<Range> Extent() const {
+        if (!(points_.left <= points_.right)) return std::nullopt;
+        return points_;
+    }
+    // Room for the texts of a host file of that many bytes, so that neither the entries nor the
+    // texts are copied as they grow.
+    void Reserve(uint64_t file_size);
+    // Lets go of the texts and their storage; the heights and the range stay.
+    void DropTexts();
+
+private:
+    // Taken as the texts come, without a branch: a start point of NaN changes nothing, as NaN is
+    // never less or greater.
+    void Widen(double x, double y) {
+        points_.left = std::min(points_.left, x);
+        points_.right = std::max(points_.right, x);
+        points_.bottom = std::min(points_.bottom, y);
+        points_.top = std::max(points_.top, y);
+    }
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    Range points_{kNone, kNone, -kNone, -kNone};
 };
 
 enum class JwcTempError {

@@ -25,9 +25,9 @@ struct Key {
     }
 };
 
-}  // namespace
-
-Tally CountLabels(std::span<const std::u16string> texts) {
+// Counts the texts 0 to n - 1; text(i) gives each, valid until it is asked for the next.
+template <typename TextAt>
+Tally Count(size_t n, TextAt text) {
     auto rank_of = [](const std::u16string& type) {
         const auto& order = sleeve::kStandardPipeTypes;
         auto at = std::find(std::begin(order), std::end(order), type);
@@ -35,10 +35,11 @@ Tally CountLabels(std::span<const std::u16string> texts) {
     };
     std::map<Key, int64_t> groups;
     Tally tally;
-    for (const std::u16string& text : texts) {
-        std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
+    for (size_t i = 0; i < n; ++i) {
+        const std::u16string_view t = text(i);
+        std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(t);
         if (!parts) {
-            tally.not_labels.push_back(text);
+            tally.not_labels.emplace_back(t);
             continue;
         }
         std::u16string_view number = std::u16string_view(parts->diameter).substr(1);
@@ -51,6 +52,20 @@ Tally CountLabels(std::span<const std::u16string> texts) {
     for (const auto& [key, count] : groups)
         tally.rows.push_back({key.diameter, text::NumberText(key.length), key.type, count});
     return tally;
+}
+
+}  // namespace
+
+Tally CountLabels(std::span<const std::u16string> texts) {
+    return Count(texts.size(), [&](size_t i) -> std::u16string_view { return texts[i]; });
+}
+
+Tally CountLabels(const exchange::Selection& selection) {
+    std::u16string buffer;
+    return Count(selection.texts.size(), [&](size_t i) -> std::u16string_view {
+        selection.Text(selection.texts[i], buffer);
+        return buffer;
+    });
 }
 
 }  // namespace brenvik::tally

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/jwc_temp.h"
+
 namespace brenvik::tally {
 
 // One group of equal labels, as the table and the CSV show it.
@@ -30,5 +32,7 @@ struct Tally {
 // A text counts only when its diameter and pipe length are plain numbers ("φ100", "245"):
 // anything else is kept among the texts that are no label, so that a user can find it.
 Tally CountLabels(std::span<const std::u16string> texts);
+// The same for every text of a selection, each decoded in turn into one buffer.
+Tally CountLabels(const exchange::Selection& selection);
 
 }  // namespace brenvik::tally

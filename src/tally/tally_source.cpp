@@ -1,37 +1,20 @@
-// The tally's view of the interchange reader's selection: the texts alone, and where they stand.
+// The tally's view of the interchange reader's selection: the texts, and where they stand.
 #include "tally/tally_source.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace brenvik::tally {
 namespace {
-
-void Widen(std::optional<Range>& extent, double x, double y) {
-    if (!extent) {
-        extent = Range{x, y, x, y};
-        return;
-    }
-    extent->left = std::min(extent->left, x);
-    extent->right = std::max(extent->right, x);
-    extent->bottom = std::min(extent->bottom, y);
-    extent->top = std::max(extent->top, y);
-}
 
 SourceResult FromSelection(exchange::HostSelectionResult read) {
     SourceResult result;
     result.error = read.error;
     if (result.error != exchange::JwcTempError::None) return result;
     TallySource& source = result.source;
-    const exchange::Selection& selection = read.source.selection;
     source.host = std::move(read.source.host);
-    source.heights = selection.heights;
-    source.range = selection.range;
-    source.texts.reserve(selection.texts.size());
-    for (const exchange::SelectedText& t : selection.texts) {
-        if (!std::isnan(t.x)) Widen(source.text_extent, t.x, t.y);
-        source.texts.push_back(selection.Text(t));
-    }
+    source.selection = std::move(read.source.selection);
+    // The texts stay as the host wrote them: the count decodes them one at a time.
+    source.text_extent = source.selection.Extent();
     return result;
 }
 

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "exchange/jwc_temp.h"
 
@@ -15,9 +13,7 @@ using exchange::Range;
 
 struct TallySource {
     exchange::JwcTempData host;        // scales, text sizes, layer group, text type, drawing path
-    exchange::FieldList heights;       // the "hch" line: text heights of the text types 1 to 10
-    std::optional<Range> range;        // nothing when the host wrote no "hn" line
-    std::vector<std::u16string> texts;  // every selected text, horizontal ("ch") and vertical ("cv")
+    exchange::Selection selection;     // every selected text, horizontal ("ch") and vertical ("cv"), the heights, the range
     std::optional<Range> text_extent;  // the start points of the selected texts
 };
 

@@ -39,7 +39,7 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
         return failed;
     };
 
-    exchange::TextType type = exchange::CurrentTextType(host, source.heights);
+    exchange::TextType type = exchange::CurrentTextType(host, source.selection.heights);
     if (!type.error.empty()) return fail(type.error);
     const std::u16string& type_line = type.line;
     const TextSize size = type.size;
@@ -53,7 +53,7 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
     if (size.height < kSmallestText || size.width < kSmallestText)
         return fail(u"文字が小さすぎるので、表を作図できません。");
 
-    std::optional<Range> range = source.range ? source.range : source.text_extent;
+    std::optional<Range> range = source.selection.range ? source.selection.range : source.text_extent;
     if (!range) return fail(MissingHostLine(u"選択範囲の行（hn）"));
     // The host's numbers carry 15 significant digits: far from the origin, the parts of a row
     // (half a text height) would round onto one another.

@@ -40,7 +40,7 @@ bool LineReader::Fill() {
     return true;
 }
 
-std::optional<std::string_view> LineReader::Next() {
+std::optional<std::string_view> LineReader::NextOtherwise() {
     if (stopped_ != LineEnd::Reading) return std::nullopt;
     size_t scanned = 0;  // bytes behind begin_ known to hold no line end
     for (;;) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,11 +72,26 @@ public:
 
     // The next line without its end, valid until the next call; nothing once reading has
     // stopped (Stopped() tells why).
-    std::optional<std::string_view> Next();
+    std::optional<std::string_view> Next() {
+        // Most lines of a big host file end well inside the bytes read, with a CR and its LF.
+        if (end_ == '\r' && stopped_ == LineEnd::Reading && begin_ < data_.size()) {
+            const void* at = std::memchr(data_.data() + begin_, '\r', data_.size() - begin_);
+            if (at != nullptr) {
+                const auto end = static_cast<size_t>(static_cast<const char*>(at) - data_.data());
+                if (end - begin_ <= max_line_ && end + 1 < data_.size() && data_[end + 1] == '\n') {
+                    const std::string_view line = data_.substr(begin_, end - begin_);
+                    begin_ = end + 2;
+                    return line;
+                }
+            }
+        }
+        return NextOtherwise();
+    }
     LineEnd Stopped() const { return stopped_; }
 
 private:
     bool Fill();
+    std::optional<std::string_view> NextOtherwise();  // every other case: reading on, the other ends, the cap
 
     std::optional<File> file_;
     size_t max_line_;

@@ -3,8 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+
+#include "text/words.h"
 
 namespace brenvik::text {
 namespace {
@@ -41,7 +44,36 @@ private:
     size_t i_ = 0;
 };
 
+// Reads a run of digits eight at a time into `mantissa`, counting them in `digits`; false past 15
+// digits, where the mantissa would no longer be exact.
+bool ReadDigits(const char*& p, const char* end, uint64_t& mantissa, int& digits) {
+    for (;;) {
+        const uint64_t word = LoadWord(p, end);
+        const int count = LeadingDigits(word);
+        if (count == 0) return true;
+        digits += count;
+        if (digits > 15) return false;
+        mantissa = mantissa * detail::kDigitScale[count] + DigitsValue(word, count);
+        p += count;
+        if (count < 8) return true;
+    }
+}
+
 }  // namespace
+
+const char* detail::ReadDecimalByWords(const char* p, const char* end, bool negative, double& value) {
+    uint64_t mantissa = 0;
+    int digits = 0;
+    if (!ReadDigits(p, end, mantissa, digits)) return nullptr;
+    const int whole = digits;
+    if (p < end && *p == '.') {
+        ++p;
+        if (!ReadDigits(p, end, mantissa, digits)) return nullptr;
+    }
+    if (digits == 0) return nullptr;
+    value = ExactDecimal(mantissa, digits - whole, negative);
+    return p;
+}
 
 double Val(std::u16string_view text) {
     Cursor c(text);

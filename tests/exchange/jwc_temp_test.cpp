@@ -219,6 +219,8 @@ TEST(JwcTempSelection, NumbersReadAsTheDialogReadsThem) {
         {u"&h10", 16},           {u"12abc", 12},   {u"-", 0},         {u".", 0},      {u"1.2.3", 1.2},
         {u"1E999", DBL_MAX},     {u"-1E999", -DBL_MAX}, {u"0.000000000000000000000000000001", 1e-30},
         {u"123456789012345678901234567890", 1.2345678901234568e29},
+        {u"-1234567.89012345", -1234567.89012345}, {u"12345678.5", 12345678.5}, {u"1234567890123456", 1234567890123456},
+        {u"1\t2", 12},       {u"NaN", 0},          {u"-inf", 0},      {u"1e400", DBL_MAX}, {u"0.1", 0.1},
     };
     for (const Case& c : cases) {
         Selection s = ReadSelection({u"hq", u"ch " + std::u16string(c.field) + u" " + std::u16string(c.field) + u" 1 0 \"t"});

@@ -21,10 +21,10 @@ TallySource Host() {
     s.host.HsParts = Split(u"hs 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100", u' ');
     s.host.HcwParts = Split(u"hcw 2 2.5 3 4 5 6 7 8 9 10", u' ');
     s.host.HcdParts = Split(u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1", u' ');
-    s.heights = Split(u"hch 2 2.5 3 4 5 6 7 8 9 10", u' ');
+    s.selection.heights = Split(u"hch 2 2.5 3 4 5 6 7 8 9 10", u' ');
     s.host.LgParts = {u"lg0"};
     s.host.TextTypeNo = u"2";
-    s.range = Range{-100, -50, 1000, 400};
+    s.selection.range = Range{-100, -50, 1000, 400};
     return s;
 }
 
@@ -101,7 +101,7 @@ TEST(TallyTable, TakesTheFreeSizeTypeTheLayerGroupsScaleAndTheTextsWithoutARange
     s.host.HcwParts[0] = u"4";
     s.host.HcdParts[0] = u"1";
     s.host.LgParts = {u"lg1"};  // scale 50
-    s.range.reset();
+    s.selection.range.reset();
     s.text_extent = Range{0, 0, 200, 300};
     TableOutput out = BuildTallyTable(s, OneGroup());
     ASSERT_EQ(out.error, u"");
@@ -132,15 +132,15 @@ TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
         {"a text type beyond 10", [](TallySource& s) { s.host.TextTypeNo = u"10x"; }, u"｢JWC_TEMP.TXT｣に文字種の行（cn）がないので、作図できません。"},
         {"a free size without its colour", [](TallySource& s) { s.host.FreeTextType = true; s.host.Cn0Parts = {u"cn0", u"1", u"2", u"3"}; },
          u"｢JWC_TEMP.TXT｣に任意サイズ文字の行（cn0）がないので、作図できません。"},
-        {"no range and no text", [](TallySource& s) { s.range.reset(); }, u"｢JWC_TEMP.TXT｣に選択範囲の行（hn）がないので、作図できません。"},
-        {"texts of no height", [](TallySource& s) { s.heights[2] = u"0"; }, u"文字の大きさが 0 なので、表を作図できません。"},
-        {"a negative height", [](TallySource& s) { s.heights[2] = u"-2.5"; }, u"文字の高さが負の値なので、表を作図できません。"},
+        {"no range and no text", [](TallySource& s) { s.selection.range.reset(); }, u"｢JWC_TEMP.TXT｣に選択範囲の行（hn）がないので、作図できません。"},
+        {"texts of no height", [](TallySource& s) { s.selection.heights[2] = u"0"; }, u"文字の大きさが 0 なので、表を作図できません。"},
+        {"a negative height", [](TallySource& s) { s.selection.heights[2] = u"-2.5"; }, u"文字の高さが負の値なので、表を作図できません。"},
         {"a negative width", [](TallySource& s) { s.host.HcwParts[2] = u"-2.5"; }, u"文字の幅が負の値なので、表を作図できません。"},
         {"a width of 0", [](TallySource& s) { s.host.HcwParts[2] = u"0"; }, u"文字の幅が 0 なので、表を作図できません。"},
-        {"a height next to nothing", [](TallySource& s) { s.heights[2] = u"1e-320"; }, u"文字が小さすぎるので、表を作図できません。"},
+        {"a height next to nothing", [](TallySource& s) { s.selection.heights[2] = u"1e-320"; }, u"文字が小さすぎるので、表を作図できません。"},
         {"a size beyond the doubles", [](TallySource& s) { s.host.HcwParts[2] = u"1e400"; }, u"文字の大きさが大きすぎるので、表を作図できません。"},
         {"a scale whose rows overflow", [](TallySource& s) { s.host.HsParts[1] = u"5e307"; }, u"文字の大きさが大きすぎるので、表を作図できません。"},
-        {"a range far beyond the text height", [](TallySource& s) { s.range = Range{0, 0, 1e308, 1e308}; },
+        {"a range far beyond the text height", [](TallySource& s) { s.selection.range = Range{0, 0, 1e308, 1e308}; },
          u"選択範囲の座標が文字の大きさに比べて大きすぎるので、表を作図できません。"},
     };
     for (const Case& c : cases) {

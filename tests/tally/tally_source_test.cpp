@@ -14,6 +14,12 @@ namespace {
 
 SourceResult Read(const std::vector<std::u16string>& lines) { return ReadTallySource(text::EncodeLines(lines)); }
 
+std::vector<std::u16string> Texts(const exchange::Selection& selection) {
+    std::vector<std::u16string> texts;
+    for (const exchange::SelectedText& t : selection.texts) texts.push_back(selection.Text(t));
+    return texts;
+}
+
 TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
     SourceResult r = Read({
         u"hq",
@@ -29,17 +35,17 @@ TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
         u"hch 2 2.5 3 4 5 6 7 8 9 10",
     });
     ASSERT_EQ(r.error, exchange::JwcTempError::None);
-    EXPECT_EQ(r.source.texts, (std::vector<std::u16string>{u"φ100x245(R)FL+2500芯(-600)", u"φ75x245(D)FL+2500芯(-600)",
+    EXPECT_EQ(Texts(r.source.selection), (std::vector<std::u16string>{u"φ100x245(R)FL+2500芯(-600)", u"φ75x245(D)FL+2500芯(-600)",
                                                           u"a note with blanks", u"a \"quoted\" text", u""}));
-    ASSERT_TRUE(r.source.range);
-    EXPECT_EQ(r.source.range->left, 100);  // the corners in either order
-    EXPECT_EQ(r.source.range->right, 500);
-    EXPECT_EQ(r.source.range->bottom, -100);
-    EXPECT_EQ(r.source.range->top, 300);
+    ASSERT_TRUE(r.source.selection.range);
+    EXPECT_EQ(r.source.selection.range->left, 100);  // the corners in either order
+    EXPECT_EQ(r.source.selection.range->right, 500);
+    EXPECT_EQ(r.source.selection.range->bottom, -100);
+    EXPECT_EQ(r.source.selection.range->top, 300);
     ASSERT_TRUE(r.source.text_extent);
     EXPECT_EQ(r.source.text_extent->right, 30);
     EXPECT_EQ(r.source.text_extent->top, 20);
-    EXPECT_EQ(r.source.heights.size(), 11u);
+    EXPECT_EQ(r.source.selection.heights.size(), 11u);
     EXPECT_EQ(r.source.host.LgParts[0], u"lg2");  // the header through the dialog's own reader
 }
 
@@ -49,7 +55,7 @@ TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
     std::u16string huge(text::kMaxLineBytes, u'a');
     SourceResult r = Read({u"hq", u"ch 1 2 3 0 \"" + huge});
     EXPECT_EQ(r.error, exchange::JwcTempError::NotFromHost);
-    EXPECT_TRUE(r.source.texts.empty());  // nothing half-read is kept
+    EXPECT_TRUE(r.source.selection.texts.empty());  // nothing half-read is kept
     EXPECT_EQ(Read({u"hq"}).error, exchange::JwcTempError::None);
 }
 
@@ -60,8 +66,8 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     for (int i = 0; i < 50000; ++i) bytes += label + note;
     SourceResult r = ReadTallySource(bytes);
     ASSERT_EQ(r.error, exchange::JwcTempError::None);
-    EXPECT_EQ(r.source.texts.size(), 100000u);
-    Tally t = CountLabels(r.source.texts);
+    EXPECT_EQ(r.source.selection.texts.size(), 100000u);
+    Tally t = CountLabels(r.source.selection);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));
     EXPECT_EQ(t.not_labels.size(), 50000u);
     TableOutput table = BuildTallyTable(r.source, t);

@@ -82,7 +82,7 @@ TEST(Tally, TextsThatAreNoLabelAreListedInTheirOrder) {
 }
 
 TEST(Tally, NothingSelectedGivesAnEmptyTally) {
-    Tally t = CountLabels({});
+    Tally t = CountLabels(std::vector<std::u16string>{});
     EXPECT_TRUE(t.rows.empty());
     EXPECT_EQ(t.counted, 0);
     EXPECT_TRUE(t.not_labels.empty());

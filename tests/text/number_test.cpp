@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace brenvik::text {
 namespace {
@@ -35,6 +38,45 @@ TEST(Val, ReadsTheNumberAtTheStartOfTheText) {
         {u"１２", 0},            // full-width digits are no digits
     };
     for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+}
+
+// The fast path for the host's coordinates takes only plain decimals of up to 15 digits, and for
+// those gives what Val gives, to the bit; the reader hands everything else to Val. Each field is
+// read alone (at the end of its bytes) and followed by the rest of a host line.
+TEST(ReadPlainDecimal, TakesOnlyPlainDecimalsAndReadsThemAsValDoes) {
+    struct Case {
+        std::string_view field;
+        bool plain;  // read whole by the fast path
+    } cases[] = {
+        {"-12000.5", true},           {"16000.125", true},          {"4785", true},
+        {"0", true},                  {"-0", true},                 {"-0.0", true},
+        {".5", true},                 {"-.25", true},               {"5.", true},
+        {"007", true},                {"123456789012345", true},    {"-1234567.89012345", true},
+        {"0.00000000000001", true},   {".999999999999999", true},   {"12345678.5", true},
+        {"-99999999.9999999", true},  {"19999.9999999999", true},   {"0.1", true},
+        {"+3", false},                {"1e2", false},               {"2.5E-1", false},
+        {"1234567890123456", false},  {"0.1234567890123456", false}, {"12345678901234567890", false},
+        {"9007199254740993", false},  {"99999999999999999999999", false}, {"1.7976931348623157e308", false},
+        {" 5", false},                {"5 ", false},                {"\t5", false},
+        {"5\t", false},               {"1\t2", false},              {"NaN", false},
+        {"-inf", false},              {"Infinity", false},          {"1e400", false},
+        {".", false},                 {"-", false},                 {"", false},
+        {"1.2.3", false},             {"--1", false},               {"&h10", false},
+        {"0.999999999999999", false},  // the leading zero counts among the 15 digits
+    };
+    for (const Case& c : cases) {
+        for (std::string_view after : {"", " 4785 0 \"\x83\xd3" "100x245(R)FL+2500"}) {
+            const std::string bytes = std::string(c.field) + std::string(after);
+            const char* const begin = bytes.data();
+            double value = 0;
+            const char* stop = ReadPlainDecimal(begin, begin + bytes.size(), value);
+            EXPECT_EQ(stop == begin + c.field.size(), c.plain) << c.field << after.size();
+            if (stop == nullptr) continue;
+            ASSERT_LE(stop, begin + c.field.size()) << c.field;
+            const std::u16string read(begin, stop);
+            EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(Val(read))) << c.field << after.size();
+        }
+    }
 }
 
 TEST(NumberText, WritesAtMostFifteenDigitsWithoutTrailingZeros) {
