@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const brenvik::dialog::FormChoice& form : brenvik::dialog::Forms())
-        brenvik::script::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size), form.spec);
+        brenvik::script::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size), form.table);
     return 0;
 }

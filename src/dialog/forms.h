@@ -14,7 +14,7 @@ namespace brenvik::dialog {
 struct FormChoice {
     // The command-line word: brenvik.exe /tally, brenvik-script --tally. Empty for the label dialog.
     std::string_view word;
-    const ui::FormSpec& spec;
+    const ui::FormTable& table;
     std::unique_ptr<ui::FormModel> (*make)(app::Platform& platform);
 };
 

@@ -26,7 +26,7 @@ public:
     void Form_Unload() override {}
 
 protected:
-    SelectionWindow(app::Platform& platform, const ui::FormSpec& spec) : form_(spec), platform_(platform) {}
+    SelectionWindow(app::Platform& platform, const ui::FormTable& table) : form_(table), platform_(platform) {}
 
     // "WHAT: N 件", as the lines under the table count.
     static std::u16string CountText(std::u16string_view what, size_t n);

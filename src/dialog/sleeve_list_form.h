@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sleeve_list/list_output.h"
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::dialog::sleeve_list_form {
 
@@ -19,31 +19,31 @@ inline constexpr ui::Column kSleeveColumns[] = {
 };
 inline constexpr ui::Column kOtherTexts[] = {{u"注記でない文字"}};
 
-inline constexpr ui::ControlSpec SleeveList{.name = "SleeveList", .kind = Kind::Table, .box = {120, 120, 9960, 3600},
+inline constexpr ui::ControlRow SleeveList{.name = "SleeveList", .kind = Kind::Table, .box = {120, 120, 9960, 3600},
                                             .tab = 0, .columns = kSleeveColumns};
-inline constexpr ui::ControlSpec ListLabels{.name = "ListLabels", .kind = Kind::Label, .box = {120, 3840, 3240, 300},
+inline constexpr ui::ControlRow ListLabels{.name = "ListLabels", .kind = Kind::Label, .box = {120, 3840, 3240, 300},
                                             .dump_key = "Labels", .dump_into = "SleeveList"};
-inline constexpr ui::ControlSpec ListTooClose{.name = "ListTooClose", .kind = Kind::Label,
+inline constexpr ui::ControlRow ListTooClose{.name = "ListTooClose", .kind = Kind::Label,
                                               .box = {3480, 3840, 3240, 300}, .dump_key = "TooClose",
                                               .dump_into = "SleeveList"};
-inline constexpr ui::ControlSpec ListNotLabelsCount{
+inline constexpr ui::ControlRow ListNotLabelsCount{
     .name = "ListNotLabelsCount", .kind = Kind::Label, .box = {6840, 3840, 3240, 300}};
-inline constexpr ui::ControlSpec ListNotLabels{.name = "ListNotLabels", .kind = Kind::Table,
+inline constexpr ui::ControlRow ListNotLabels{.name = "ListNotLabels", .kind = Kind::Table,
                                                .box = {120, 4260, 9960, 1320}, .tab = 1, .columns = kOtherTexts,
                                                .dump_key = "NotLabels", .dump_into = "SleeveList"};
-inline constexpr ui::ControlSpec ListNumber{
+inline constexpr ui::ControlRow ListNumber{
     .name = "ListNumber", .kind = Kind::PushButton, .box = {5340, 5760, 1500, 420}, .tab = 2, .caption = u"番号を作図"};
-inline constexpr ui::ControlSpec ListSave{
+inline constexpr ui::ControlRow ListSave{
     .name = "ListSave", .kind = Kind::PushButton, .box = {6960, 5760, 1500, 420}, .tab = 3, .caption = u"CSV保存"};
-inline constexpr ui::ControlSpec ListClose{
+inline constexpr ui::ControlRow ListClose{
     .name = "ListClose", .kind = Kind::PushButton, .box = {8580, 5760, 1500, 420}, .tab = 4, .caption = u"閉じる"};
 
 // In the order the dump lists them.
-inline constexpr const ui::ControlSpec* kControls[] = {
+inline constexpr const ui::ControlRow* kControls[] = {
     &SleeveList, &ListLabels, &ListTooClose, &ListNotLabelsCount, &ListNotLabels, &ListNumber, &ListSave, &ListClose,
 };
 
-inline constexpr ui::FormSpec kForm{
+inline constexpr ui::FormTable kForm{
     .client_width = 10200,
     .client_height = 6300,
     .controls = kControls,

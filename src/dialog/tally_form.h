@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tally/tally_table.h"
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::dialog::tally_form {
 
@@ -18,28 +18,28 @@ inline constexpr ui::Column kGroupColumns[] = {
 };
 inline constexpr ui::Column kTextColumn[] = {{u"注記でない文字"}};
 
-inline constexpr ui::ControlSpec TallyList{.name = "TallyList", .kind = Kind::Table, .box = {120, 120, 6960, 2880},
+inline constexpr ui::ControlRow TallyList{.name = "TallyList", .kind = Kind::Table, .box = {120, 120, 6960, 2880},
                                            .tab = 0, .columns = kGroupColumns, .number_column = 3};
-inline constexpr ui::ControlSpec TallyCounted{.name = "TallyCounted", .kind = Kind::Label, .box = {120, 3120, 6960, 300},
+inline constexpr ui::ControlRow TallyCounted{.name = "TallyCounted", .kind = Kind::Label, .box = {120, 3120, 6960, 300},
                                               .dump_key = "Counted", .dump_into = "TallyList"};
-inline constexpr ui::ControlSpec TallyNotLabelsCount{
+inline constexpr ui::ControlRow TallyNotLabelsCount{
     .name = "TallyNotLabelsCount", .kind = Kind::Label, .box = {120, 3480, 6960, 300}};
-inline constexpr ui::ControlSpec TallyNotLabels{.name = "TallyNotLabels", .kind = Kind::Table,
+inline constexpr ui::ControlRow TallyNotLabels{.name = "TallyNotLabels", .kind = Kind::Table,
                                                 .box = {120, 3840, 6960, 1620}, .tab = 1, .columns = kTextColumn,
                                                 .dump_key = "NotLabels", .dump_into = "TallyList"};
-inline constexpr ui::ControlSpec TallyDraw{
+inline constexpr ui::ControlRow TallyDraw{
     .name = "TallyDraw", .kind = Kind::PushButton, .box = {2340, 5640, 1500, 420}, .tab = 2, .caption = u"表を作図"};
-inline constexpr ui::ControlSpec TallySave{
+inline constexpr ui::ControlRow TallySave{
     .name = "TallySave", .kind = Kind::PushButton, .box = {3960, 5640, 1500, 420}, .tab = 3, .caption = u"CSV保存"};
-inline constexpr ui::ControlSpec TallyClose{
+inline constexpr ui::ControlRow TallyClose{
     .name = "TallyClose", .kind = Kind::PushButton, .box = {5580, 5640, 1500, 420}, .tab = 4, .caption = u"閉じる"};
 
 // In the order the dump lists them.
-inline constexpr const ui::ControlSpec* kControls[] = {
+inline constexpr const ui::ControlRow* kControls[] = {
     &TallyList, &TallyCounted, &TallyNotLabelsCount, &TallyNotLabels, &TallyDraw, &TallySave, &TallyClose,
 };
 
-inline constexpr ui::FormSpec kForm{
+inline constexpr ui::FormTable kForm{
     .client_width = 7200,
     .client_height = 6180,
     .controls = kControls,

@@ -18,8 +18,8 @@ class ModelReader : public script::StateReader {
 public:
     explicit ModelReader(ui::Form& form) : form_(form) {}
 
-    script::ControlState Read(const ui::ControlSpec& spec) const override {
-        ui::Control* c = form_.Find(spec.name);
+    script::ControlState Read(const ui::ControlRow& row) const override {
+        ui::Control* c = form_.Find(row.name);
         if (auto* t = dynamic_cast<ui::TextBox*>(c))
             return script::TextFieldState{t->Text(), t->ForeColor(), t->SelStart(), t->SelLength(), t->Locked()};
         if (auto* l = dynamic_cast<ui::ComboBox*>(c)) {
@@ -43,14 +43,14 @@ public:
         auto* b = dynamic_cast<ui::CommandButton*>(c);
         return script::ButtonState{b && b->Enabled()};
     }
-    std::u16string LabelText(const ui::ControlSpec& spec) const override {
-        auto* label = dynamic_cast<ui::Label*>(form_.Find(spec.name));
-        return label ? label->Caption() : std::u16string(spec.caption);
+    std::u16string LabelText(const ui::ControlRow& row) const override {
+        auto* label = dynamic_cast<ui::Label*>(form_.Find(row.name));
+        return label ? label->Caption() : std::u16string(row.caption);
     }
-    std::vector<std::u16string> FirstColumn(const ui::ControlSpec& spec) const override {
+    std::vector<std::u16string> FirstColumn(const ui::ControlRow& row) const override {
         std::vector<std::u16string> cells;
-        if (auto* table = dynamic_cast<ui::TableView*>(form_.Find(spec.name)))
-            for (const auto& row : table->Rows()) cells.push_back(row.empty() ? std::u16string() : row[0]);
+        if (auto* table = dynamic_cast<ui::TableView*>(form_.Find(row.name)))
+            for (const auto& r : table->Rows()) cells.push_back(r.empty() ? std::u16string() : r[0]);
         return cells;
     }
     std::string Focus() const override { return form_.Focus() ? form_.Focus()->Name() : ""; }
@@ -142,7 +142,7 @@ void Perform(ui::FormModel& model, const Action& action) {
 }  // namespace
 
 script::DialogState CaptureState(ui::FormModel& model) {
-    return script::CaptureForm(model.Form().Spec(), ModelReader(model.Form()));
+    return script::CaptureForm(model.Form().Table(), ModelReader(model.Form()));
 }
 
 void PlayAction(ui::FormModel& model, const Action& action) { Perform(model, action); }

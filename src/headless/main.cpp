@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         }
         source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    auto parsed = script::ParseScript(source, form->spec);
+    auto parsed = script::ParseScript(source, form->table);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;

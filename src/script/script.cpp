@@ -90,7 +90,7 @@ std::string_view FirstWord(std::string_view s) { return Word(s); }
 
 }  // namespace
 
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormSpec& form) {
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormTable& form) {
     std::vector<Action> actions;
     int number = 0;
     for (size_t pos = 0; pos <= source.size();) {
@@ -116,22 +116,22 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
             action.key = Word(rest);
         } else {
             std::string_view control = Word(rest);
-            const ui::ControlSpec* spec = form.Find(control);
-            if (!spec || !ui::TakesInput(spec->kind)) return error("unknown control: " + std::string(control));
+            const ui::ControlRow* row = form.Find(control);
+            if (!row || !ui::TakesInput(row->kind)) return error("unknown control: " + std::string(control));
             action.control = control;
             if (verb == "pick") {
                 action.kind = ActionKind::Pick;
-                if (!ui::IsList(spec->kind)) return error("pick needs a list");
+                if (!ui::IsList(row->kind)) return error("pick needs a list");
                 std::string_view n = Word(rest);
                 auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), action.index);
                 if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return error("pick needs an index");
             } else if (verb == "type" || verb == "paste") {
                 action.kind = verb == "type" ? ActionKind::Type : ActionKind::Paste;
-                if (!TakesText(spec->kind)) return error(std::string(verb) + " needs a field or a list");
+                if (!TakesText(row->kind)) return error(std::string(verb) + " needs a field or a list");
                 if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
             } else if (verb == "clear") {
                 action.kind = ActionKind::Clear;
-                if (!TakesText(spec->kind)) return error("clear needs a field or a list");
+                if (!TakesText(row->kind)) return error("clear needs a field or a list");
             } else if (verb == "key") {
                 action.kind = ActionKind::Key;
                 std::string_view key = Word(rest);
@@ -139,7 +139,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
                 action.key = key;
             } else if (verb == "click") {
                 action.kind = ActionKind::Click;
-                if (!ui::IsButton(spec->kind)) return error("click needs a button");
+                if (!ui::IsButton(row->kind)) return error("click needs a button");
             } else {
                 return error("unknown action: " + std::string(verb));
             }

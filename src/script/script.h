@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::script {
 
@@ -29,7 +29,7 @@ struct ScriptError {
 
 // Parses the whole script (UTF-8; blank lines and lines starting with "#" are skipped). Control
 // names are checked against the form's controls, and each action against the control's kind.
-std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormSpec& form);
+std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view source, const ui::FormTable& form);
 
 // The key code and shift state of a key name of the script.
 struct KeyStroke {

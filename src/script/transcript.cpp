@@ -74,14 +74,14 @@ struct StateWriter {
 
 }  // namespace
 
-DialogState CaptureForm(const ui::FormSpec& form, const StateReader& reader) {
+DialogState CaptureForm(const ui::FormTable& form, const StateReader& reader) {
     DialogState state;
-    for (const ui::ControlSpec* c : form.controls) {
+    for (const ui::ControlRow* c : form.controls) {
         if (!ui::TakesInput(c->kind) || !c->dump_into.empty()) continue;
         ControlState s = reader.Read(*c);
         if (auto* table = std::get_if<TableState>(&s)) {
             table->number_column = c->number_column;
-            for (const ui::ControlSpec* part : form.controls) {
+            for (const ui::ControlRow* part : form.controls) {
                 if (part->dump_into != c->name) continue;
                 if (part->kind == ui::Kind::Label)
                     table->parts.emplace_back(part->dump_key, NumberIn(reader.LabelText(*part)));

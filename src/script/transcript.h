@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/platform.h"
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::script {
 
@@ -58,17 +58,17 @@ class StateReader {
 public:
     virtual ~StateReader() = default;
     // A text field, list, option button, push button or table, by its kind.
-    virtual ControlState Read(const ui::ControlSpec& control) const = 0;
+    virtual ControlState Read(const ui::ControlRow& control) const = 0;
     // The text that a label shows, and the first column of a table's rows.
-    virtual std::u16string LabelText(const ui::ControlSpec& label) const = 0;
-    virtual std::vector<std::u16string> FirstColumn(const ui::ControlSpec& table) const = 0;
+    virtual std::u16string LabelText(const ui::ControlRow& label) const = 0;
+    virtual std::vector<std::u16string> FirstColumn(const ui::ControlRow& table) const = 0;
     // The name of the control with the focus; empty when none has it.
     virtual std::string Focus() const = 0;
 };
 
 // The dump of a form: every control that the user works, in the order of the form's table, each
 // table with the controls dumped into it; labels and frames are not listed.
-DialogState CaptureForm(const ui::FormSpec& form, const StateReader& reader);
+DialogState CaptureForm(const ui::FormTable& form, const StateReader& reader);
 
 // The first whole number in a text (a count that a line under a table shows); 0 when it has none.
 long long NumberIn(std::u16string_view text);

@@ -14,7 +14,7 @@ class CommandButton : public Control {
 public:
     CommandButton(Form& form, std::string name, int tab_index, bool enabled)
         : Control(form, std::move(name), tab_index), enabled_(enabled) {}
-    CommandButton(Form& form, const ControlSpec& spec, bool enabled) : Control(form, spec), enabled_(enabled) {}
+    CommandButton(Form& form, const ControlRow& row, bool enabled) : Control(form, row), enabled_(enabled) {}
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) {
@@ -61,8 +61,8 @@ public:
         : Control(form, std::move(name), tab_index), group_(group), value_(value) {
         group.Add(*this);
     }
-    OptionButton(Form& form, const ControlSpec& spec, OptionGroup& group, bool value)
-        : Control(form, spec), group_(group), value_(value) {
+    OptionButton(Form& form, const ControlRow& row, OptionGroup& group, bool value)
+        : Control(form, row), group_(group), value_(value) {
         group.Add(*this);
     }
 

@@ -17,8 +17,8 @@ constexpr int kMaxEntries = std::numeric_limits<int16_t>::max();
 ComboBox::ComboBox(Form& form, std::string name, int tab_index, ListKind kind)
     : Control(form, std::move(name), tab_index), kind_(kind) {}
 
-ComboBox::ComboBox(Form& form, const ControlSpec& spec)
-    : Control(form, spec), kind_(spec.kind == Kind::EditableList ? ListKind::Editable : ListKind::PickOnly) {}
+ComboBox::ComboBox(Form& form, const ControlRow& row)
+    : Control(form, row), kind_(row.kind == Kind::EditableList ? ListKind::Editable : ListKind::PickOnly) {}
 
 std::u16string ComboBox::Text() const {
     if (kind_ == ListKind::Editable) return edit_text_;

@@ -17,7 +17,7 @@ class ComboBox : public Control {
 public:
     ComboBox(Form& form, std::string name, int tab_index, ListKind kind);
     // A list of the form's table: editable or pick-only as its kind says.
-    ComboBox(Form& form, const ControlSpec& spec);
+    ComboBox(Form& form, const ControlRow& row);
 
     ListKind Kind() const { return kind_; }
     // The edit field's text (editable), or the picked entry's text (pick-only; empty with no pick).

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::ui {
 
@@ -45,7 +45,7 @@ class Control {
 public:
     Control(Form& form, std::string name, int tab_index);
     // A control described by its form's table: its name and tab index come from there.
-    Control(Form& form, const ControlSpec& spec);
+    Control(Form& form, const ControlRow& row);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
@@ -53,7 +53,7 @@ public:
     const std::string& Name() const { return name_; }
     int TabIndex() const { return tab_index_; }
     // The control's row in its form's table; nullptr for a control made without one.
-    const ControlSpec* Spec() const { return spec_; }
+    const ControlRow* Row() const { return row_; }
     // Gives the control the input focus; raises no event.
     void SetFocus();
     bool HasFocus() const;
@@ -78,7 +78,7 @@ protected:
 private:
     std::string name_;
     int tab_index_;
-    const ControlSpec* spec_ = nullptr;
+    const ControlRow* row_ = nullptr;
 };
 
 }  // namespace brenvik::ui

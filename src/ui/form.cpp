@@ -13,8 +13,8 @@ Control::Control(Form& form, std::string name, int tab_index)
     form.Add(*this);
 }
 
-Control::Control(Form& form, const ControlSpec& spec) : Control(form, std::string(spec.name), spec.tab) {
-    spec_ = &spec;
+Control::Control(Form& form, const ControlRow& row) : Control(form, std::string(row.name), row.tab) {
+    row_ = &row;
 }
 
 void Control::SetFocus() { form_.SetFocus(*this); }
@@ -50,7 +50,7 @@ void Form::EnterByTab(Control& control) {
 void Form::UserEscape() {
     for (Control* c : controls_)
         if (c->CloseDropDown()) return;
-    if (auto* cancel = dynamic_cast<CommandButton*>(Find(Spec().cancel))) cancel->UserClick();
+    if (auto* cancel = dynamic_cast<CommandButton*>(Find(Table().cancel))) cancel->UserClick();
 }
 
 void Form::FocusNext() {

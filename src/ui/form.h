@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::ui {
 
@@ -15,7 +15,7 @@ class Form {
 public:
     Form() = default;
     // A form described by a table (the windows create its controls from there).
-    explicit Form(const FormSpec& spec) : spec_(&spec) {}
+    explicit Form(const FormTable& table) : table_(&table) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -24,7 +24,7 @@ public:
     const std::vector<Control*>& Controls() const { return controls_; }
     // The control of that name; nullptr when the form has none.
     Control* Find(std::string_view name) const;
-    const FormSpec& Spec() const { return spec_ ? *spec_ : kNoSpec; }
+    const FormTable& Table() const { return table_ ? *table_ : kNoTable; }
 
     Control* Focus() const { return focus_; }
     void SetFocus(Control& control);
@@ -46,8 +46,8 @@ private:
     std::vector<Control*> TabOrder() const;
     void EnterByTab(Control& control);
 
-    static constexpr FormSpec kNoSpec{};
-    const FormSpec* spec_ = nullptr;
+    static constexpr FormTable kNoTable{};
+    const FormTable* table_ = nullptr;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
 };

@@ -10,7 +10,7 @@ namespace brenvik::ui {
 
 class Label : public Control {
 public:
-    Label(Form& form, const ControlSpec& spec) : Control(form, spec), caption_(spec.caption) {}
+    Label(Form& form, const ControlRow& row) : Control(form, row), caption_(row.caption) {}
 
     const std::u16string& Caption() const { return caption_; }
     // Raises nothing.

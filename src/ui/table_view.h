@@ -11,9 +11,9 @@ namespace brenvik::ui {
 class TableView : public Control {
 public:
     // The columns are the table's row of the form's description.
-    TableView(Form& form, const ControlSpec& spec) : Control(form, spec) {}
+    TableView(Form& form, const ControlRow& row) : Control(form, row) {}
 
-    std::span<const Column> Columns() const { return Spec()->columns; }
+    std::span<const Column> Columns() const { return Row()->columns; }
     const std::vector<std::vector<std::u16string>>& Rows() const { return rows_; }
     // Replaces every row; raises nothing.
     void SetRows(std::vector<std::vector<std::u16string>> rows) {

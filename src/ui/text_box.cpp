@@ -15,8 +15,8 @@ TextBox::TextBox(Form& form, std::string name, int tab_index, TextBoxSettings se
       text_(std::move(text)),
       fore_color_(settings.fore_color) {}
 
-TextBox::TextBox(Form& form, const ControlSpec& spec, TextBoxSettings settings, std::u16string text)
-    : Control(form, spec), settings_(settings), text_(std::move(text)), fore_color_(settings.fore_color) {}
+TextBox::TextBox(Form& form, const ControlRow& row, TextBoxSettings settings, std::u16string text)
+    : Control(form, row), settings_(settings), text_(std::move(text)), fore_color_(settings.fore_color) {}
 
 void TextBox::SetText(std::u16string_view text) {
     if (text == text_) return;

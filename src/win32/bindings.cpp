@@ -112,7 +112,7 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SETFOCUS: {
             LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            if (spec_.ime_off) {
+            if (row_.ime_off) {
                 // Dimensions are digits: the input method starts closed in these fields.
                 if (HIMC imc = ImmGetContext(hwnd)) {
                     ImmSetOpenStatus(imc, FALSE);
@@ -165,7 +165,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
     fore_ = text_.ForeColor();
     back_brush_.reset(CreateSolidBrush(s.back_color));
     Subclass(hwnd_);
-    SetTip(hwnd_, Wide(spec_.tip));
+    SetTip(hwnd_, Wide(row_.tip));
     Observe();
     return true;
 }
@@ -173,7 +173,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
 void TextBinding::Placed(int dpi) {
     // The fitted font of the former DPI goes once the field has its new one.
     ScopedFont former = std::move(fitted_font_);
-    fitted_font_ = FitNumericField(hwnd_, spec_.widest, dpi);
+    fitted_font_ = FitNumericField(hwnd_, row_.widest, dpi);
     UpdateClippedTip();
 }
 
@@ -207,7 +207,7 @@ void TextBinding::OnCommand(WORD code) {
 }
 
 void TextBinding::UpdateClippedTip() {
-    if (!spec_.clipped_tip) return;
+    if (!row_.clipped_tip) return;
     std::wstring text = Wide(text_.Text());
     bool show = !text.empty() && Overflows(hwnd_, text);
     SetTip(hwnd_, show ? std::move(text) : std::wstring());
@@ -469,7 +469,7 @@ void ListBinding::Reconcile() {
 bool ButtonBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
     if (!button_.Enabled()) style |= WS_DISABLED;
-    hwnd_ = CreateChild(L"BUTTON", Wide(spec_.caption), style, 0, parent, id, place);
+    hwnd_ = CreateChild(L"BUTTON", Wide(row_.caption), style, 0, parent, id, place);
     if (!hwnd_) return false;
     Subclass(hwnd_);
     Observe();
@@ -495,7 +495,7 @@ bool ButtonBinding::OnKey(UINT msg, WPARAM vk) {
 
 bool OptionBinding::Create(HWND parent, int id, const RECT& place) {
     DWORD style = WS_VISIBLE | WS_TABSTOP | BS_RADIOBUTTON;
-    hwnd_ = CreateChild(L"BUTTON", Wide(spec_.caption), style, 0, parent, id, place);
+    hwnd_ = CreateChild(L"BUTTON", Wide(row_.caption), style, 0, parent, id, place);
     if (!hwnd_) return false;
     button::SetCheck(hwnd_, option_.Value());
     Subclass(hwnd_);

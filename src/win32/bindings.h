@@ -13,7 +13,7 @@
 
 #include "ui/buttons.h"
 #include "ui/combo_box.h"
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 #include "ui/label.h"
 #include "ui/table_view.h"
 #include "ui/text_box.h"
@@ -44,13 +44,13 @@ public:
 
 class Binding {
 public:
-    Binding(BindingHost& host, ui::Control& model) : host_(host), model_(model), spec_(*model.Spec()) {}
+    Binding(BindingHost& host, ui::Control& model) : host_(host), model_(model), row_(*model.Row()) {}
     virtual ~Binding() = default;
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
     ui::Control& Model() const { return model_; }
-    const ui::ControlSpec& Spec() const { return spec_; }
+    const ui::ControlRow& Row() const { return row_; }
     HWND Window() const { return hwnd_; }
     // The window that holds the keyboard focus for this control (a list's edit field).
     virtual HWND FocusWindow() const { return hwnd_; }
@@ -104,7 +104,7 @@ protected:
 
     BindingHost& host_;
     ui::Control& model_;
-    const ui::ControlSpec& spec_;
+    const ui::ControlRow& row_;
     HWND hwnd_ = nullptr;
 
 private:
@@ -157,7 +157,7 @@ private:
     void RestoreEditText();
     void FitDroppedWidth();
     // Whether the entries show a swatch of the colour in their item data (the colour list).
-    bool Swatches() const { return spec_.swatches; }
+    bool Swatches() const { return row_.swatches; }
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {

@@ -5,7 +5,7 @@
 
 namespace brenvik::win32 {
 
-void PaintFigure(HDC dc, const ui::FormSpec& form, int dpi) {
+void PaintFigure(HDC dc, const ui::FormTable& form, int dpi) {
     if (form.lines.empty() && form.dots.empty()) return;
     ScopedPen pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT)));
     ScopedSelect use_pen(dc, pen.get());

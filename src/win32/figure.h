@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::win32 {
 
 // Twips to pixels at the window's dots per inch.
 inline int Px(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 
-void PaintFigure(HDC dc, const ui::FormSpec& form, int dpi);
+void PaintFigure(HDC dc, const ui::FormTable& form, int dpi);
 
 }  // namespace brenvik::win32

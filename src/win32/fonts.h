@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "ui/control_spec.h"
+#include "ui/form_table.h"
 
 namespace brenvik::win32 {
 

@@ -24,7 +24,7 @@ void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left
 
 }  // namespace
 
-FormWindow::FormWindow(ui::FormModel& model) : model_(model), spec_(model.Form().Spec()) {
+FormWindow::FormWindow(ui::FormModel& model) : model_(model), table_(model.Form().Table()) {
     entry_.on_fault = [this] {
         if (on_fault) on_fault();
     };
@@ -43,7 +43,7 @@ FormWindow::~FormWindow() {
 }
 
 SIZE FormWindow::WindowSizeForClient(int dpi) const {
-    return win32::WindowSizeForClient(spec_.client_width, spec_.client_height, kStyle, kExStyle, dpi);
+    return win32::WindowSizeForClient(table_.client_width, table_.client_height, kStyle, kExStyle, dpi);
 }
 
 bool FormWindow::Create() {
@@ -82,9 +82,9 @@ bool FormWindow::Create() {
 bool FormWindow::CreateControls() {
     // Every control of the table that the user works has its model object; a label may have one.
     std::vector<std::unique_ptr<Binding>> all;
-    for (const ui::ControlSpec* c : spec_.controls) {
+    for (const ui::ControlRow* c : table_.controls) {
         ui::Control* model = model_.Form().Find(c->name);
-        if (!model || model->Spec() != c) {
+        if (!model || model->Row() != c) {
             if (ui::TakesInput(c->kind)) return false;
             continue;
         }
@@ -94,14 +94,14 @@ bool FormWindow::CreateControls() {
     }
     // Creation order is the focus order, the option buttons before their frame so that the frame,
     // lower in the window order, never paints over them.
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Spec().tab < b->Spec().tab; });
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Row().tab < b->Row().tab; });
     int id = kFirstControlId;
     for (auto& b : all) {
-        if (!b->Create(hwnd_, id++, PlaceOf(b->Spec(), b->ExtraHeight(dpi_)))) return false;
+        if (!b->Create(hwnd_, id++, PlaceOf(b->Row(), b->ExtraHeight(dpi_)))) return false;
         bindings_.push_back(std::move(b));
     }
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const ui::ControlSpec* c : spec_.controls) {
+    for (const ui::ControlRow* c : table_.controls) {
         if (c->kind != ui::Kind::Frame && (c->kind != ui::Kind::Label || Find(c->name))) continue;
         RECT r = PlaceOf(*c, 0);
         DWORD style = c->kind == ui::Kind::Frame ? BS_GROUPBOX : SS_LEFT | SS_NOPREFIX;
@@ -123,10 +123,10 @@ HFONT FormWindow::FontFor(const ui::Font* face) const {
     return default_font_.get();
 }
 
-RECT FormWindow::PlaceOf(const ui::ControlSpec& spec, int extra) const {
-    ui::Box box = spec.box;
-    if (!spec.frame.empty())
-        if (const ui::ControlSpec* frame = spec_.Find(spec.frame)) {
+RECT FormWindow::PlaceOf(const ui::ControlRow& row, int extra) const {
+    ui::Box box = row.box;
+    if (!row.frame.empty())
+        if (const ui::ControlRow* frame = table_.Find(row.frame)) {
             box.left += frame->box.left;
             box.top += frame->box.top;
         }
@@ -145,19 +145,19 @@ void FormWindow::ApplyDpi(int dpi, Placed placed) {
     ScopedFont former_default = std::exchange(default_font_, ScopedFont(CreateDialogFont(kDefaultFont, dpi)));
     std::vector<FontEntry> former = std::move(fonts_);
     fonts_.clear();
-    for (const ui::ControlSpec* c : spec_.controls) {
+    for (const ui::ControlRow* c : table_.controls) {
         if (!c->font || std::any_of(fonts_.begin(), fonts_.end(), [&](const FontEntry& f) { return f.face == c->font; }))
             continue;
         fonts_.push_back({c->font, ScopedFont(CreateDialogFont(*c->font, dpi))});
     }
     for (auto& b : bindings_) {
-        SetFont(b->Window(), FontFor(b->Spec().font), false);
-        if (placed == Placed::No) Move(b->Window(), PlaceOf(b->Spec(), b->ExtraHeight(dpi)));
+        SetFont(b->Window(), FontFor(b->Row().font), false);
+        if (placed == Placed::No) Move(b->Window(), PlaceOf(b->Row(), b->ExtraHeight(dpi)));
         b->Placed(dpi);
     }
     for (const Fixed& f : fixed_) {
-        SetFont(f.hwnd, FontFor(f.spec->font), false);
-        if (placed == Placed::No) Move(f.hwnd, PlaceOf(*f.spec, 0));
+        SetFont(f.hwnd, FontFor(f.row->font), false);
+        if (placed == Placed::No) Move(f.hwnd, PlaceOf(*f.row, 0));
     }
     if (tooltip_) SetFont(tooltip_, default_font_.get(), true);
     if (shown) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
@@ -223,7 +223,7 @@ Binding* FormWindow::BindingOf(HWND hwnd) const {
 
 HWND FormWindow::FixedWindow(std::string_view name) const {
     for (const Fixed& f : fixed_)
-        if (f.spec->name == name) return f.hwnd;
+        if (f.row->name == name) return f.hwnd;
     return nullptr;
 }
 
@@ -274,7 +274,7 @@ LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
-            PaintFigure(dc, spec_, dpi_);
+            PaintFigure(dc, table_, dpi_);
             EndPaint(hwnd, &ps);
             return 0;
         }

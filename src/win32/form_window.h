@@ -60,7 +60,7 @@ public:
 
 private:
     struct Fixed {
-        const ui::ControlSpec* spec;
+        const ui::ControlRow* row;
         HWND hwnd;
     };
     struct FontEntry {
@@ -73,13 +73,13 @@ private:
     // Whether the controls already stand at their places for the DPI (just created there).
     enum class Placed { Already, No };
     void ApplyDpi(int dpi, Placed placed);
-    RECT PlaceOf(const ui::ControlSpec& spec, int extra) const;
+    RECT PlaceOf(const ui::ControlRow& row, int extra) const;
     SIZE WindowSizeForClient(int dpi) const;
     void FocusModelControl();
     HFONT FontFor(const ui::Font* font) const;
 
     ui::FormModel& model_;
-    const ui::FormSpec& spec_;
+    const ui::FormTable& table_;
     HWND owner_ = nullptr;
     HWND hwnd_ = nullptr;
     ModelEntry entry_{hwnd_};

@@ -93,8 +93,8 @@ class WindowReader : public script::StateReader {
 public:
     explicit WindowReader(const FormWindow& window) : window_(window) {}
 
-    script::ControlState Read(const ui::ControlSpec& spec) const override {
-        Binding* b = window_.Find(spec.name);
+    script::ControlState Read(const ui::ControlRow& row) const override {
+        Binding* b = window_.Find(row.name);
         HWND hwnd = b ? b->Window() : nullptr;
         if (auto* t = dynamic_cast<TextBinding*>(b)) {
             auto [start, end] = edit::GetSel(hwnd);
@@ -121,7 +121,7 @@ public:
             int rows = listview::GetItemCount(hwnd);
             for (int r = 0; r < rows; ++r) {
                 std::vector<std::u16string> cells;
-                for (int c = 0; c < static_cast<int>(spec.columns.size()); ++c)
+                for (int c = 0; c < static_cast<int>(row.columns.size()); ++c)
                     cells.push_back(Utf16(listview::GetItemText(hwnd, r, c)));
                 s.rows.push_back(std::move(cells));
             }
@@ -129,14 +129,14 @@ public:
         }
         return script::ButtonState{hwnd && IsWindowEnabled(hwnd) != FALSE};
     }
-    std::u16string LabelText(const ui::ControlSpec& spec) const override {
-        Binding* b = window_.Find(spec.name);
-        HWND hwnd = b ? b->Window() : window_.FixedWindow(spec.name);
+    std::u16string LabelText(const ui::ControlRow& row) const override {
+        Binding* b = window_.Find(row.name);
+        HWND hwnd = b ? b->Window() : window_.FixedWindow(row.name);
         return hwnd ? Utf16(WindowText(hwnd)) : std::u16string();
     }
-    std::vector<std::u16string> FirstColumn(const ui::ControlSpec& spec) const override {
+    std::vector<std::u16string> FirstColumn(const ui::ControlRow& row) const override {
         std::vector<std::u16string> cells;
-        if (Binding* b = window_.Find(spec.name)) {
+        if (Binding* b = window_.Find(row.name)) {
             int rows = listview::GetItemCount(b->Window());
             for (int r = 0; r < rows; ++r) cells.push_back(Utf16(listview::GetItemText(b->Window(), r, 0)));
         }
@@ -240,7 +240,7 @@ void ScriptDriver::TypeWhereTheFocusIs(std::u16string_view text) {
 }
 
 script::DialogState ScriptDriver::ReadState() const {
-    return script::CaptureForm(window_.Model().Form().Spec(), WindowReader(window_));
+    return script::CaptureForm(window_.Model().Form().Table(), WindowReader(window_));
 }
 
 }  // namespace brenvik::win32

@@ -108,7 +108,7 @@ int wmain(int argc, wchar_t** argv) {
             return 2;
         }
     }
-    auto parsed = script::ParseScript(source, form->spec);
+    auto parsed = script::ParseScript(source, form->table);
     if (auto* error = std::get_if<script::ScriptError>(&parsed)) {
         std::fprintf(stderr, "brenvik-script: line %d: %s\n", error->line, error->message.c_str());
         return 2;

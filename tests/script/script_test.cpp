@@ -9,7 +9,7 @@
 namespace brenvik::script {
 namespace {
 
-const ui::FormSpec& kDialog = dialog::brenvik_form::kForm;
+const ui::FormTable& kDialog = dialog::brenvik_form::kForm;
 
 TEST(Script, ParsesEveryAction) {
     auto parsed = ParseScript(

@@ -235,10 +235,10 @@ TEST(ComboBox, DropDownKeysAndEscape) {
         {"Esc closes the list only", {{kKeyF4, 0}, {kKeyEscape, 0}}, false, 0},
         {"Esc on the closed list cancels", {{kKeyEscape, 0}}, false, 1},
     };
-    static constexpr FormSpec kSpec{.cancel = "Cancel"};
+    static constexpr FormTable kTable{.cancel = "Cancel"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form form(kSpec);
+        Form form(kTable);
         ComboBox list(form, "Combo2", 1, ListKind::Editable);
         CommandButton cancel(form, "Cancel", 2, true);
         int cancels = 0;
@@ -248,7 +248,7 @@ TEST(ComboBox, DropDownKeysAndEscape) {
         EXPECT_EQ(cancels, c.cancels);
     }
     // Esc elsewhere closes a dropped list before it cancels.
-    Form form(kSpec);
+    Form form(kTable);
     ComboBox list(form, "Combo2", 1, ListKind::Editable);
     TextBox field(form, "Text2", 2, {Align::Right, 4}, u"0");
     CommandButton cancel(form, "Cancel", 3, true);

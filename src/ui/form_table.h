@@ -43,7 +43,7 @@ struct Widest {
     std::u16string_view first, second;
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     Kind kind;
     Box box;       // an option button's box is measured from its frame's corner
@@ -80,19 +80,19 @@ struct Dot {
     int left, top;
 };
 
-struct FormSpec {
+struct FormTable {
     int client_width = 0;  // twips
     int client_height = 0;
     // In the order the dump lists them; creation and focus go by tab index.
-    std::span<const ControlSpec* const> controls = {};
+    std::span<const ControlRow* const> controls = {};
     std::span<const Line> lines = {};
     std::span<const Dot> dots = {};
     // The control that Esc clicks (中　止, 閉じる), unless a list is dropped down.
     std::string_view cancel = "";
 
     // The control of that name; nullptr for a name that has none.
-    const ControlSpec* Find(std::string_view name) const {
-        for (const ControlSpec* c : controls)
+    const ControlRow* Find(std::string_view name) const {
+        for (const ControlRow* c : controls)
             if (c->name == name) return c;
         return nullptr;
     }
