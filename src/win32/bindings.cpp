@@ -134,7 +134,8 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SYSKEYDOWN:  // keys held with Alt
             if (host_.AcceptsInput()) {
                 if (OnKey(msg, wp)) return 0;
-                if (wp == VK_ESCAPE && msg == WM_KEYDOWN && !OwnsEscape()) {
+                // Esc that the control did not take (a list takes its own) is the form's.
+                if (wp == VK_ESCAPE && msg == WM_KEYDOWN) {
                     host_.OnEscape();
                     return 0;
                 }
@@ -360,8 +361,6 @@ bool ListBinding::OnChar(WPARAM ch) {
     }
     return false;
 }
-
-bool ListBinding::OwnsEscape() const { return true; }
 
 void ListBinding::OnCommand(WORD code) {
     // Before the list shows, whoever dropped it down (the user, or the model).

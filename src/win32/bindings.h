@@ -87,8 +87,6 @@ protected:
     virtual bool OnKey(UINT /*msg*/, WPARAM /*vk*/) { return false; }
     // A character typed in the control (WM_CHAR); true when it is taken and goes no further.
     virtual bool OnChar(WPARAM /*ch*/) { return false; }
-    // Whether Esc is the control's own (a dropped-down list closes): then it is not the form's.
-    virtual bool OwnsEscape() const { return false; }
     void Observe();
     // Registers or removes a tool of the window's tooltip for `tool`, one of this control's
     // windows: with `text`, or none for an empty text.
@@ -151,7 +149,6 @@ public:
 private:
     bool OnKey(UINT msg, WPARAM vk) override;
     bool OnChar(WPARAM ch) override;
-    bool OwnsEscape() const override;
     void Resync();
     void ApplyToolTip();
     void RestoreEditText();

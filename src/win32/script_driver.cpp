@@ -45,12 +45,12 @@ public:
         GetKeyboardState(saved_.data());
         std::array<BYTE, 256> now = saved_;
         auto hold = [&](int vk, bool down) { now[vk] = down ? 0x80 : 0; };
-        hold(VK_SHIFT, shift & 1);
-        hold(VK_LSHIFT, shift & 1);
-        hold(VK_CONTROL, shift & 2);
-        hold(VK_LCONTROL, shift & 2);
-        hold(VK_MENU, shift & 4);
-        hold(VK_LMENU, shift & 4);
+        hold(VK_SHIFT, shift & ui::kShift);
+        hold(VK_LSHIFT, shift & ui::kShift);
+        hold(VK_CONTROL, shift & ui::kCtrl);
+        hold(VK_LCONTROL, shift & ui::kCtrl);
+        hold(VK_MENU, shift & ui::kAlt);
+        hold(VK_LMENU, shift & ui::kAlt);
         SetKeyboardState(now.data());
     }
     HeldModifiers(const HeldModifiers&) = delete;
@@ -64,7 +64,7 @@ private:
 // A key's press and release as the keyboard sends them: with Alt held, as a system key.
 void SendKey(HWND target, int vk, int shift) {
     HeldModifiers held(shift);
-    const bool alt = (shift & 4) != 0;
+    const bool alt = (shift & ui::kAlt) != 0;
     SendMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), alt ? 0x20000001 : 1);
     if (vk == VK_RETURN) SendMessageW(target, WM_CHAR, L'\r', 1);
     if (vk == VK_ESCAPE) SendMessageW(target, WM_CHAR, 0x1B, 1);
@@ -212,7 +212,7 @@ void ScriptDriver::Perform(const script::Action& action) {
             script::KeyStroke key = script::KeyOf(action.key);
             // A list's key is pressed with the caret at the end of its edit field; in a text
             // field it acts where the caret or the selection stands.
-            if (list && key.key_code != VK_TAB && key.key_code != VK_F4 && !(key.shift & 4)) CaretAtEnd(edit);
+            if (list && key.key_code != VK_TAB && key.key_code != VK_F4 && !(key.shift & ui::kAlt)) CaretAtEnd(edit);
             SendKey(b->FocusWindow(), key.key_code, key.shift);
             break;
         }
