@@ -10,13 +10,28 @@
 namespace brenvik::script {
 namespace {
 
-constexpr std::string_view kKeys[] = {"Enter",    "Space",     "Delete", "Shift+Delete", "Ctrl+Shift+Delete",
-                                      "Tab",      "Shift+Tab", "Escape", "F4",           "Alt+Down",
-                                      "Alt+Up"};
+// The keys a script may press, by name.
+struct NamedKey {
+    std::string_view name;
+    KeyStroke stroke;
+};
+constexpr NamedKey kKeys[] = {
+    {"Enter", {ui::kKeyEnter, 0}},
+    {"Space", {ui::kKeySpace, 0}},
+    {"Delete", {ui::kKeyDelete, 0}},
+    {"Shift+Delete", {ui::kKeyDelete, ui::kShift}},
+    {"Ctrl+Shift+Delete", {ui::kKeyDelete, ui::kShift | ui::kCtrl}},
+    {"Tab", {ui::kKeyTab, 0}},
+    {"Shift+Tab", {ui::kKeyTab, ui::kShift}},
+    {"Escape", {ui::kKeyEscape, 0}},
+    {"F4", {ui::kKeyF4, 0}},
+    {"Alt+Down", {ui::kKeyDown, ui::kAlt}},
+    {"Alt+Up", {ui::kKeyUp, ui::kAlt}},
+};
 
-template <size_t N>
-bool In(const std::string_view (&names)[N], std::string_view name) {
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+const NamedKey* FindKey(std::string_view name) {
+    auto it = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const NamedKey& k) { return k.name == name; });
+    return it == std::end(kKeys) ? nullptr : &*it;
 }
 
 // Fields and lists take typing; buttons and tables do not.
@@ -111,7 +126,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
             // Without a control: typed where the focus is, with no click first.
             action.kind = ActionKind::Type;
             if (!ReadJsonString(TrimLeft(rest), action.text, rest)) return error("expected a JSON string");
-        } else if (std::string_view key = FirstWord(rest); verb == "key" && In(kKeys, key)) {
+        } else if (std::string_view key = FirstWord(rest); verb == "key" && FindKey(key)) {
             action.kind = ActionKind::Key;
             action.key = Word(rest);
         } else {
@@ -135,7 +150,7 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
             } else if (verb == "key") {
                 action.kind = ActionKind::Key;
                 std::string_view key = Word(rest);
-                if (!In(kKeys, key)) return error("unknown key: " + std::string(key));
+                if (!FindKey(key)) return error("unknown key: " + std::string(key));
                 action.key = key;
             } else if (verb == "click") {
                 action.kind = ActionKind::Click;
@@ -151,17 +166,9 @@ std::variant<std::vector<Action>, ScriptError> ParseScript(std::string_view sour
 }
 
 KeyStroke KeyOf(const std::string& key) {
-    if (key == "Enter") return {ui::kKeyEnter, 0};
-    if (key == "Delete") return {ui::kKeyDelete, 0};
-    if (key == "Shift+Delete") return {ui::kKeyDelete, ui::kShift};
-    if (key == "Ctrl+Shift+Delete") return {ui::kKeyDelete, ui::kShift | ui::kCtrl};
-    if (key == "Space") return {ui::kKeySpace, 0};
-    if (key == "Shift+Tab") return {ui::kKeyTab, ui::kShift};
-    if (key == "Escape") return {ui::kKeyEscape, 0};
-    if (key == "F4") return {ui::kKeyF4, 0};
-    if (key == "Alt+Down") return {ui::kKeyDown, ui::kAlt};
-    if (key == "Alt+Up") return {ui::kKeyUp, ui::kAlt};
-    return {ui::kKeyTab, 0};
+    // The parser let only named keys through.
+    const NamedKey* k = FindKey(key);
+    return k ? k->stroke : KeyStroke{ui::kKeyTab, 0};
 }
 
 }  // namespace brenvik::script
