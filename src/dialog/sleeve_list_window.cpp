@@ -29,7 +29,6 @@ std::u16string SleeveListWindow::TooCloseText() const {
     return CountText(u"間隔不足", static_cast<size_t>(list_.too_close));
 }
 
-std::u16string SleeveListWindow::NotLabelsText() const { return CountText(u"注記でない文字", list_.not_labels.size()); }
 
 void SleeveListWindow::Form_Load() {
     platform_.ShowDialog();

@@ -20,10 +20,9 @@ public:
     // "Brenvik スリーブ一覧" and the label dialog's version.
     std::u16string_view Caption() const override { return kListCaption; }
     const sleeve_list::SleeveList& Result() const { return list_; }
-    // The lines under the list: how many labels, how many too close, how many texts were none.
+    // The lines under the list that say how many labels there are and how many stand too close.
     std::u16string LabelsText() const;
     std::u16string TooCloseText() const;
-    std::u16string NotLabelsText() const;
 
     // Reads the host's file and fills the list; may end the program.
     void Form_Load() override;

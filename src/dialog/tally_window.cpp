@@ -28,7 +28,6 @@ std::u16string TallyWindow::CountedText() const {
     return CountText(u"集計した注記", static_cast<size_t>(tally_.counted));
 }
 
-std::u16string TallyWindow::NotLabelsText() const { return CountText(u"注記でない文字", tally_.not_labels.size()); }
 
 void TallyWindow::Form_Load() {
     platform_.ShowDialog();

@@ -20,9 +20,8 @@ public:
     // "Brenvik スリーブ集計" and the label dialog's version.
     std::u16string_view Caption() const override { return kTallyCaption; }
     const tally::Tally& Result() const { return tally_; }
-    // The lines under the table: how many labels were counted, how many texts were none.
+    // The line under the table that says how many labels were counted.
     std::u16string CountedText() const;
-    std::u16string NotLabelsText() const;
 
     // Reads the host's file and fills the table; may end the program.
     void Form_Load() override;

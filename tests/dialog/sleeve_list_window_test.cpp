@@ -72,7 +72,7 @@ TEST_F(SleeveListWindowTest, StartUpFillsTheListTheCountsAndTheOtherTexts) {
     EXPECT_EQ(window.ListNotLabels.Rows(), (Rows{{u"X1通り"}}));
     EXPECT_EQ(window.LabelsText(), u"スリーブ: 2 件");
     EXPECT_EQ(window.TooCloseText(), u"間隔不足: 2 件");
-    EXPECT_EQ(window.NotLabelsText(), u"注記でない文字: 1 件");
+    EXPECT_EQ(window.ListNotLabelsCount.Caption(), u"注記でない文字: 1 件");
     EXPECT_TRUE(window.ListNumber.Enabled());
     EXPECT_TRUE(window.ListSave.Enabled());
     EXPECT_EQ(window.Form().Focus(), &window.SleeveList);

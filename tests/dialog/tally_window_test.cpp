@@ -54,7 +54,7 @@ TEST_F(TallyWindowTest, StartUpFillsTheTableAndTheListOfOtherTexts) {
     EXPECT_EQ(window.TallyList.Rows(), (std::vector<std::vector<std::u16string>>{{u"φ100", u"245", u"(R)", u"2"}}));
     EXPECT_EQ(window.TallyNotLabels.Rows(), (std::vector<std::vector<std::u16string>>{{u"X1通り"}}));
     EXPECT_EQ(window.CountedText(), u"集計した注記: 2 件");
-    EXPECT_EQ(window.NotLabelsText(), u"注記でない文字: 1 件");
+    EXPECT_EQ(window.TallyNotLabelsCount.Caption(), u"注記でない文字: 1 件");
     EXPECT_TRUE(window.TallyDraw.Enabled());
     EXPECT_TRUE(window.TallySave.Enabled());
     EXPECT_EQ(window.Form().Focus(), &window.TallyList);
