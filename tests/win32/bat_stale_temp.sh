@@ -8,7 +8,6 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-root=$(cd "$here/../.." && pwd)
 
 t=$(mktemp -d)
 holder=""
@@ -39,7 +38,15 @@ for bat in "$root"/packaging/*.bat; do
     fi
     # Were the program started, its window would keep the BAT from returning.
     status=0
-    (cd "$folder" && timeout 90 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    (cd "$folder" && timeout 60 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    # Under Wine, a console started beside the holder's now and then hangs before it runs a line
+    # of the BAT: the old temp.txt and the host's file are then untouched and the BAT is tried
+    # once more. A BAT that started the program leaves the same files but hangs again.
+    if [ "$status" -eq 124 ] && [ "$(cat "$folder/temp.txt")" = "$stale" ] &&
+       cmp -s "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"; then
+      status=0
+      (cd "$folder" && timeout 60 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    fi
     if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true; holder=""; fi
     if [ "$status" -eq 0 ] && cmp -s "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt" &&
        [ "$(cat "$folder/temp.txt")" = "$stale" ]; then

@@ -4,6 +4,14 @@ failures=0
 # wait_dialog, capture_dialog
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env"
 
+# The repository's root.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# A folder of the test's own in $t, removed when the test ends.
+test_folder() {
+  t=$(mktemp -d)
+  trap 'rm -rf "$t"' EXIT
+}
+
 pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 finish() { [ "$failures" -eq 0 ]; }

@@ -7,10 +7,8 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-root=$(cd "$here/../.." && pwd)
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 exe=$(win_path_native "$build/src/win32/brenvik-script.exe")
 hold=$build/tests/win32/hold_file.exe
 # The sample session with a dump of the fields before it: φ100 (R) on a beam, then "作　図".

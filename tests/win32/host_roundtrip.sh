@@ -8,10 +8,8 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-root=$(cd "$here/../.." && pwd)
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 
 # The lines the host writes for every run (../shared/host-notes.md), before the drawing's name.
 host_lines() {  # DRAWING_WINDOWS_PATH

@@ -6,8 +6,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 base=$scenarios/fresh_label
 folder="$t/図面 フォルダ"
 mkdir -p "$folder" "$t/work" "$t/want"

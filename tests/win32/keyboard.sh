@@ -13,8 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
 exe=$build/src/win32/brenvik-script.exe
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 echo dump > "$t/start.script"
 
 # Starts the dialog on a fresh copy of the tab_typing folder, $t/NAME, and brings it to the front.

@@ -8,10 +8,8 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-root=$(cd "$here/../.." && pwd)
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 # Two folders of 150 characters each, the first with Japanese ones, as a project folder may have.
 first=スリーブ図面$(printf 'a%.0s' $(seq 1 144))
 second=$(printf 'b%.0s' $(seq 1 150))

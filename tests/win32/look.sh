@@ -7,8 +7,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 mkdir "$t/work"
 sample_folder "$t/work"
 # A beam too shallow for a φ250 sleeve: the rule's message stands in the error line.

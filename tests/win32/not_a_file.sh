@@ -7,8 +7,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 exe=$build/src/win32/brenvik-script.exe
 mkfifo "$t/drawing.jww"
 printf 'close\n' > "$t/close.script"

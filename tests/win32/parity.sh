@@ -14,8 +14,7 @@ if [ ! -x "$headless" ]; then
   exit 0
 fi
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 for script in "$here"/parity/*.script; do
   for folder in fresh_label relabel_pipe_type colour_selected_label; do
     name=$(basename "$script" .script)/$folder

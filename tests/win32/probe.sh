@@ -9,8 +9,7 @@ source "$here/common.sh"
 skip_without_samples probe
 
 exe=$build/src/win32/brenvik-script.exe
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 missing=$scenarios/settings_archiver_missing
 fresh=$scenarios/fresh_label
 

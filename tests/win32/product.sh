@@ -8,8 +8,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 
 start_product() {  # NAME DLL_KIND(none|answers)
   mkdir -p "$t/$1/app" "$t/$1/work"

@@ -8,8 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
 exe=$build/src/win32/brenvik-script.exe
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 mkdir "$t/typed" "$t/scripted"
 sample_folder "$t/typed"
 sample_folder "$t/scripted"

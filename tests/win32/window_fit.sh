@@ -6,8 +6,7 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-t=$(mktemp -d)
-trap 'rm -rf "$t"' EXIT
+test_folder
 # The window is made in an empty folder and never loaded: no file is read.
 (cd "$t" && wine "$build/src/win32/brenvik-window-fit.exe") | tr -d '\r' | tee "$t/out" | grep -v '^ok' || true
 ok=$(grep -c '^ok' "$t/out" || true)
