@@ -117,14 +117,14 @@ void Perform(ui::FormModel& model, const Action& action) {
                 form.FocusNext();
             else if (list)
                 list->UserKey(key.key_code, key.shift);
+            else if (key.key_code == ui::kKeyEscape)
+                form.UserEscape();  // a list takes its own Esc; anywhere else it is the form's
             else if (field)
                 field->UserKey(key.key_code, key.shift);
             else if (auto* button = dynamic_cast<ui::CommandButton*>(control))
                 button->UserKey(key.key_code);
             else if (auto* option = dynamic_cast<ui::OptionButton*>(control))
                 option->UserKey(key.key_code);
-            else if (key.key_code == ui::kKeyEscape)
-                form.UserEscape();
             break;
         }
         case ActionKind::Click:

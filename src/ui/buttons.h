@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/control.h"
-#include "ui/form.h"
 
 namespace brenvik::ui {
 
@@ -34,7 +33,6 @@ public:
     // Enter and Space on the focused button click it, as on any Windows push button.
     void UserKey(int key_code) {
         if (key_code == kKeyEnter || key_code == kKeySpace) UserClick();
-        if (key_code == kKeyEscape) form_.UserEscape();
     }
 
     std::function<void()> on_click;
@@ -85,7 +83,6 @@ public:
     // Space selects the focused button; Enter does nothing here.
     void UserKey(int key_code) {
         if (key_code == kKeySpace) UserClick();
-        if (key_code == kKeyEscape) form_.UserEscape();
     }
 
 private:

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "ui/form.h"
-
 namespace brenvik::ui {
 
 std::u16string_view FirstLine(std::u16string_view text) { return text.substr(0, text.find_first_of(u"\r\n")); }
@@ -90,11 +88,6 @@ void TextBox::UserClear() {
 }
 
 void TextBox::UserKey(int key_code, int shift) {
-    // Esc in a one-line field is the form's (中　止, 閉じる), locked or not.
-    if (key_code == kKeyEscape) {
-        form_.UserEscape();
-        return;
-    }
     if (settings_.locked || key_code != kKeyDelete) return;
     // Delete takes the selection, or the character after the caret; Shift+Delete the selection
     // (cut), or the character before the caret; Ctrl+Shift+Delete does nothing.

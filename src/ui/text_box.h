@@ -53,8 +53,7 @@ public:
     void UserTypeInPlace(char16_t ch);
     void UserPaste(std::u16string_view text);
     void UserClear();
-    // A key that edits where the caret stands: Delete, Shift+Delete (as the Windows edit
-    // control); Esc is the form's.
+    // A key that edits where the caret stands: Delete, Shift+Delete (as the Windows edit control).
     void UserKey(int key_code, int shift);
     // The common path of every user edit: the view reports the window's new text and caret.
     void UserEdit(std::u16string text, int caret);

@@ -250,15 +250,14 @@ TEST(ComboBox, DropDownKeysAndEscape) {
     // Esc elsewhere closes a dropped list before it cancels.
     Form form(kTable);
     ComboBox list(form, "Combo2", 1, ListKind::Editable);
-    TextBox field(form, "Text2", 2, {Align::Right, 4}, u"0");
     CommandButton cancel(form, "Cancel", 3, true);
     int cancels = 0;
     cancel.on_click = [&] { ++cancels; };
     list.UserDropDown(true);
-    field.UserKey(kKeyEscape, 0);
+    form.UserEscape();
     EXPECT_FALSE(list.DroppedDown());
     EXPECT_EQ(cancels, 0);
-    field.UserKey(kKeyEscape, 0);
+    form.UserEscape();
     EXPECT_EQ(cancels, 1);
 }
 
