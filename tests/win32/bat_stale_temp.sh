@@ -9,9 +9,7 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-t=$(mktemp -d)
-holder=""
-trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$t"' EXIT
+test_folder
 
 # A label left by an earlier run, deleting the selection first.
 stale=$(printf 'hd\r\ncn3\r\nch 0 0 4785 0 "φ75x245(D)FL+2600芯(-500)\r\n' | iconv -f UTF-8 -t CP932)
@@ -25,29 +23,17 @@ for bat in "$root"/packaging/*.bat; do
     printf 'hq\r\nfile=\r\nlg0\r\nly0\r\ncn3\r\nhp1 0 0\r\nhn 0 0 10 10\r\n' > "$folder/JWC_TEMP.TXT"
     cp "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"
     printf '%s' "$stale" > "$folder/temp.txt"
-    if [ "$how" = read-only ]; then
-      (cd "$folder" && wine cmd /c attrib +r temp.txt >/dev/null 2>&1)
-    else
-      wine "$build/tests/win32/hold_file.exe" "$(win_path_native "$folder/temp.txt")" 60000 > "$t/holder.out" 2>&1 &
-      holder=$!
-      if ! wait_holding "$t/holder.out" "$holder"; then
-        fail "$name: the old temp.txt is held before the BAT runs"
-        cat "$t/holder.out" >&2
-        continue
-      fi
-    fi
     # Were the program started, its window would keep the BAT from returning.
     status=0
-    (cd "$folder" && timeout 60 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
-    # Under Wine, a console started beside the holder's now and then hangs before it runs a line
-    # of the BAT: the old temp.txt and the host's file are then untouched and the BAT is tried
-    # once more. A BAT that started the program leaves the same files but hangs again.
-    if [ "$status" -eq 124 ] && [ "$(cat "$folder/temp.txt")" = "$stale" ] &&
-       cmp -s "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt"; then
-      status=0
-      (cd "$folder" && timeout 60 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    if [ "$how" = read-only ]; then
+      (cd "$folder" && wine cmd /c attrib +r temp.txt >/dev/null 2>&1)
+      (cd "$folder" && timeout 90 wine cmd /c "$name" 1) > "$folder/cmd-output.txt" 2>&1 || status=$?
+    else
+      # The holder starts the BAT itself once the old temp.txt is held, and lets it go after 15 s:
+      # the BAT meets the held file every time, with no second program started from outside.
+      (cd "$folder" && timeout 90 wine "$build/tests/win32/hold_file.exe" "$(win_path_native "$folder/temp.txt")" \
+         15000 "cmd /c $name 1") > "$folder/cmd-output.txt" 2>&1 || status=$?
     fi
-    if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true; holder=""; fi
     if [ "$status" -eq 0 ] && cmp -s "$folder/JWC_TEMP.TXT" "$folder/host-wrote.txt" &&
        [ "$(cat "$folder/temp.txt")" = "$stale" ]; then
       pass "$name with a $how old temp.txt: nothing run, the host's file as it wrote it"
