@@ -1,0 +1,52 @@
+#include "exchange/drawn.h"
+
+#include <gtest/gtest.h>
+
+namespace brenvik::exchange {
+namespace {
+
+// A label 400 long and 30 high on its baseline from (1000, 1000).
+TextBox Label() { return TextBox{.x = 1000, .y = 1000, .length = 400, .height = 30}; }
+
+TEST(Drawn, CornersOfAHorizontalAndATurnedBox) {
+    std::array<PlanPoint, 4> c = Label().Corners();
+    EXPECT_DOUBLE_EQ(c[1].x, 1400);
+    EXPECT_DOUBLE_EQ(c[2].y, 1030);
+    // Turned a quarter anticlockwise along a vertical beam: it rises from its start, its height to the left.
+    TextBox turned{.x = 0, .y = 0, .ux = 0, .uy = 1, .length = 400, .height = 30};
+    c = turned.Corners();
+    EXPECT_NEAR(c[1].y, 400, 1e-12);
+    EXPECT_NEAR(c[3].x, -30, 1e-12);
+}
+
+TEST(Drawn, DistancesToABox) {
+    const TextBox box = Label();
+    struct Case {
+        PlanPoint p;
+        double distance;
+    } cases[] = {
+        {{1200, 1010}, 0},    // inside
+        {{1200, 1100}, 70},   // above
+        {{900, 1000}, 100},   // before the start, on the baseline
+        {{1403, 1034}, 5},    // beyond the upper right corner
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Distance(box, c.p), c.distance, 1e-9) << c.p.x << ", " << c.p.y;
+}
+
+TEST(Drawn, SegmentsBoxesAndCircles) {
+    const TextBox box = Label();
+    EXPECT_EQ(Distance(box, PlanPoint{1200, 900}, PlanPoint{1200, 1100}), 0);  // crosses it
+    EXPECT_NEAR(Distance(box, PlanPoint{900, 900}, PlanPoint{900, 1100}), 100, 1e-9);
+    TextBox above = box;
+    above.y = 1060;
+    EXPECT_NEAR(Distance(box, above), 30, 1e-9);
+    TextBox inner{.x = 1100, .y = 1010, .length = 10, .height = 5};
+    EXPECT_EQ(Distance(box, inner), 0);
+    EXPECT_EQ(Distance(inner, box), 0);
+    EXPECT_NEAR(Distance(box, DrawnCircle{1200, 1150, 50}), 70, 1e-9);  // outside, below the circle
+    EXPECT_EQ(Distance(box, DrawnCircle{1200, 1015, 50}), 0);             // its outline crosses the box
+    EXPECT_NEAR(Distance(box, DrawnCircle{1200, 1015, 1000}), 1000 - std::hypot(200, 15), 1e-9);  // box inside
+}
+
+}  // namespace
+}  // namespace brenvik::exchange
