@@ -40,6 +40,7 @@ std::u16string SettingsWarning(settings::SettingsFound found, const settings::Se
     else
         text = u"｢brenvik_int.dat｣ファイルの" + line + u"行目の" + item + u"が数値でない";
     text += u"ので、最初の設定で開きます。\r\n";
+    static_assert(settings::kMaxNumberedBackups == 999, "the message names the last name a file is kept under");
     if (backup.empty())
         return text + u"残すための名前（brenvik_int.dat.bak～brenvik_int.dat.999.bak）がすべて使われているので、"
                       u"今回は設定を保存しません（ファイルはそのまま残ります）。";
