@@ -100,9 +100,9 @@ keys Escape
 check_dropped no "Esc closes the dropped pipe types"
 touch "$t/dropped.done"
 wait "$runner" || true
-state=$(tail -n 1 "$t/dropped.jsonl")
 # Down picked (D) from the typed (R), the label took it, and Enter moved it to the top.
-got=$(jq -r '[.state.Combo2.Text, .state.Combo2.List[0], .state.Text7.Text] | join(" ")' <<< "$state" 2>&1 || true)
+combo2=$(dumped "$t/dropped.jsonl" Combo2)
+got="$(property "$combo2" Text) $(property "$combo2" List | head -n 1) $(property "$(dumped "$t/dropped.jsonl" Text7)" Text)"
 want="(D) (D) φ100x240(D)FL+2500芯(-600)"
 [ "$got" = "$want" ] && pass "keyboard: Down and Enter in the dropped list take (D), and Esc keeps it" ||
   fail "keyboard: Down and Enter in the dropped list take (D), and Esc keeps it ($got)"
