@@ -135,7 +135,13 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             [[fallthrough]];
         case WM_SYSKEYDOWN:  // keys held with Alt
             if (host_.AcceptsInput()) {
-                if (OnKey(msg, wp)) return 0;
+                if (OnKey(msg, wp)) {
+                    // The default handling still sees a key taken with Alt held (Alt+Down):
+                    // else the system takes Alt, once let go, for Alt pressed alone and puts the
+                    // window into its menu mode, where the next Down opens the system menu.
+                    if (msg == WM_SYSKEYDOWN) DefWindowProcW(hwnd, msg, wp, lp);
+                    return 0;
+                }
                 // Esc that the control did not take (a list takes its own) is the form's.
                 if (wp == VK_ESCAPE && msg == WM_KEYDOWN) {
                     host_.OnEscape();
