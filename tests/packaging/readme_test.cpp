@@ -260,6 +260,13 @@ TEST(Readme, NamesEveryBatThePackageShips) {
     EXPECT_GE(bats, 2);
 }
 
+// A size figure goes stale with every build: the readme gives none.
+TEST(Readme, StatesNoSizeOfTheProgram) {
+    const std::string readme = text::ToUtf8(text::FromCp932(Readme()));
+    std::smatch size;
+    EXPECT_FALSE(std::regex_search(readme, size, std::regex("[0-9][0-9.,]* *[KMG]i?B"))) << size.str();
+}
+
 TEST(Readme, IsCodePage932WithCrLf) {
     const std::string bytes = Readme();
     EXPECT_EQ(text::ToCp932(text::FromCp932(bytes)), bytes) << "every byte decodes in code page 932";
