@@ -132,7 +132,8 @@ RECT FormWindow::PlaceOf(const ui::ControlRow& row, int extra) const {
         if (const ui::ControlRow* frame = table_.Find(row.frame)) {
             box.left += frame->box.left;
             box.top += frame->box.top;
-            follow = {frame->follow.right || frame->follow.wide, frame->follow.down || frame->follow.tall};
+            // An option button keeps its place in its frame: it moves with the frame's corner.
+            follow = {.right = frame->follow.right, .down = frame->follow.down};
         }
     int left = Px(box.left, dpi_) + (follow.right ? room_.cx : 0);
     int top = Px(box.top, dpi_) + (follow.down ? room_.cy : 0);
