@@ -14,9 +14,9 @@ std::u16string SleeveNumber(int64_t number) { return u"S-" + text::IntText(numbe
 std::u16string_view VerdictText(Verdict verdict) {
     switch (verdict) {
         case Verdict::TooClose:
-            return u"間隔不足";
+            return kTooCloseText;
         case Verdict::DuplicateNumber:
-            return u"番号重複";
+            return kDuplicateNumberText;
         case Verdict::Ok:
             break;
     }
