@@ -9,6 +9,7 @@
 
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik::sleeve_list;
     SourceResult read = ReadListSource(std::string_view(reinterpret_cast<const char*>(data), size));
     const exchange::Selection& selection = read.source.selection;
-    SleeveList list = BuildSleeveList(selection, TextHeight(read.source));
+    SleeveList list = PlacedList(read.source);
 
     // The reader, which looks at a text line's bytes, takes what the converted line holds: the
     // text after its first double quote, the start point in the second and third fields before it.
