@@ -41,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             } else if (t.x != text::Val(fields[1]) || t.y != text::Val(fields[2])) {
                 __builtin_trap();
             }
+            // The direction, when the line gives one; the script by the key.
+            const bool directed = fields.size() >= 5;
+            if (t.dx != (directed ? text::Val(fields[3]) : 0) || t.dy != (directed ? text::Val(fields[4]) : 0)) __builtin_trap();
+            if (t.vertical != (line[1] == u'v')) __builtin_trap();
         }
         if (taken != selection.texts.size()) __builtin_trap();
     }
@@ -71,12 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (too_close != list.too_close) __builtin_trap();
     text::EncodeLines(ListCsvLines(list));
 
-    // What is drawn is one host command a line, at plain numbers the host can hold.
+    // What is drawn is one host command a line, at plain numbers the host can hold; each new number
+    // lies on no other text and reads back as its label's.
     NumberingOutput out = BuildNumbering(read.source, list);
+    for (const Sleeve& s : list.rows) {
+        if (!s.new_number) continue;
+        if (s.number_drawn) __builtin_trap();
+        for (size_t i = 0; i < selection.texts.size(); ++i)
+            if (i != s.text && exchange::Distance(*s.new_number, selection.Box(i)) <= 0) __builtin_trap();
+    }
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)
             if (c == u'\r' || c == u'\n') __builtin_trap();
-        if (line.substr(0, 3) != u"ch ") continue;
+        if (line.substr(0, 3) != u"ch " && line.substr(0, 3) != u"cv ") continue;
         std::vector<std::u16string> fields = text::Split(std::u16string_view(line).substr(0, line.find(u'"')), u' ');
         for (size_t f = 1; f < 5 && f < fields.size(); ++f) {
             if (fields[f].find(u'E') != std::u16string::npos) __builtin_trap();

@@ -34,8 +34,8 @@ inline constexpr ui::ControlRow ListNotLabels{.name = "ListNotLabels", .kind = K
                                                .box = {120, 4260, 9960, 1320}, .tab = 1, .columns = kOtherTexts,
                                                .dump_key = "NotLabels", .dump_into = "SleeveList"};
 inline constexpr ui::ControlRow ListStartCaption{
-    .name = "ListStartCaption", .kind = Kind::Label, .box = {120, 5835, 1800, 270}, .caption = u"新しい番号の開始: S-"};
-inline constexpr ui::ControlRow ListStart{.name = "ListStart", .kind = Kind::TextField, .box = {1920, 5805, 1500, 330},
+    .name = "ListStartCaption", .kind = Kind::Label, .box = {480, 5835, 1560, 270}, .caption = u"新しい番号の開始: S-"};
+inline constexpr ui::ControlRow ListStart{.name = "ListStart", .kind = Kind::TextField, .box = {2040, 5805, 1500, 330},
                                           .tab = 2, .ime_off = true,
                                           .tip = u"空欄: 範囲の中のいちばん大きい番号の次から"};
 inline constexpr ui::ControlRow ListNumber{

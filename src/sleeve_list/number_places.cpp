@@ -33,7 +33,7 @@ BoxSearch LabelBoxes(const exchange::Selection& selection, const std::vector<siz
     return BoxSearch(std::move(boxes), reach);
 }
 
-// Every text but the labels that stands in the drawing.
+// Every text but the labels that stands somewhere in the drawing.
 BoxSearch OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels) {
     std::vector<exchange::TextBox> boxes;
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
@@ -42,8 +42,7 @@ BoxSearch OtherBoxes(const exchange::Selection& selection, const std::vector<siz
             continue;
         }
         const exchange::TextBox box = selection.Box(i);
-        if (std::abs(box.x) <= kLargestPlace && std::abs(box.y) <= kLargestPlace && box.length <= kLargestPlace &&
-            box.height <= kLargestPlace)
+        if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.length) && std::isfinite(box.height))
             boxes.push_back(box);
     }
     return BoxSearch(std::move(boxes), {});
@@ -65,15 +64,18 @@ NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveLis
 bool NumberPlaces::Qualifies(const exchange::TextBox& number, size_t own, double height) {
     const double margin = kPlaceMargin * height;
     if (!(std::abs(number.x) <= kLargestPlace && std::abs(number.y) <= kLargestPlace)) return false;
+    // Clear of its own label too, and well within its reach.
     const double mine = exchange::Distance(number, labels_.Box(own));
-    if (!(mine + margin < labels_.Reach(own))) return false;
+    if (!(mine >= margin && mine + margin < labels_.Reach(own))) return false;
     bool clear = true;
     labels_.Near(number, mine + margin, [&](size_t i, double d) {
         if (i != own && d < mine + margin) clear = false;
+        return clear;
     });
     if (!clear) return false;
     others_.Near(number, margin, [&](size_t, double d) {
-        if (d < margin) clear = false;
+        clear = !(d < margin);
+        return clear;
     });
     return clear;
 }

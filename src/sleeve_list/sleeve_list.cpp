@@ -133,11 +133,19 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
 
 // The rows by number, then reading order, with their neighbours and verdicts.
 void OrderAndCheck(SleeveList& list) {
-    std::vector<Sleeve>& rows = list.rows;
-    std::sort(rows.begin(), rows.end(), [](const Sleeve& a, const Sleeve& b) {
-        if (a.number != b.number) return a.number < b.number;
-        return a.reading < b.reading;
+    // Ordered through their positions: a row is too big to be moved about by the sort.
+    std::vector<size_t> order(list.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Sleeve &x = list.rows[a], &y = list.rows[b];
+        if (x.number != y.number) return x.number < y.number;
+        return x.reading < y.reading;
     });
+    std::vector<Sleeve> ordered;
+    ordered.reserve(order.size());
+    for (size_t i : order) ordered.push_back(std::move(list.rows[i]));
+    list.rows = std::move(ordered);
+    std::vector<Sleeve>& rows = list.rows;
     for (Sleeve& s : rows) {
         s.neighbour.reset();
         s.distance = s.required = 0;
@@ -166,11 +174,11 @@ size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
 }
 
-size_t NearestLabel(BoxSearch& labels, const exchange::TextBox& number) {
+size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number) {
     size_t nearest = labels.Size();
     double best = std::numeric_limits<double>::infinity(), best_start = best;
     labels.Near(number, 0, [&](size_t i, double d) {
-        if (!(d < labels.Reach(i))) return;
+        if (!(d < labels.Reach(i))) return true;
         const exchange::TextBox& label = labels.Box(i);
         const double start = std::hypot(number.x - label.x, number.y - label.y);
         if (d < best || (d == best && (start < best_start || (start == best_start && i < nearest)))) {
@@ -178,6 +186,7 @@ size_t NearestLabel(BoxSearch& labels, const exchange::TextBox& number) {
             best_start = start;
             nearest = i;
         }
+        return true;
     });
     return nearest;
 }

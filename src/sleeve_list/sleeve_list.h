@@ -82,6 +82,6 @@ void NumberNewLabels(SleeveList& list, std::optional<int64_t> first);
 // The label whose box is nearest to the number's box within the label's reach (`labels` holds the
 // labels' boxes in the host's order, each with its reach): on equal distance the nearer start
 // point, then the first in the host's order. `labels.Size()` when none.
-size_t NearestLabel(BoxSearch& labels, const exchange::TextBox& number);
+size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number);
 
 }  // namespace brenvik::sleeve_list
