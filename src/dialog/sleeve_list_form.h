@@ -14,10 +14,10 @@ using sleeve_list::kColumnCaptions;
 // 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定, 番号作図: the numbers
 // stand to the right.
 inline constexpr ui::Column kSleeveColumns[] = {
-    {kColumnCaptions[0], 800, false},  {kColumnCaptions[1], 800, false},  {kColumnCaptions[2], 700, true},
-    {kColumnCaptions[3], 900, false},  {kColumnCaptions[4], 700, true},   {kColumnCaptions[5], 700, true},
-    {kColumnCaptions[6], 1100, false}, {kColumnCaptions[7], 900, true},   {kColumnCaptions[8], 900, true},
-    {kColumnCaptions[9], 1000, false}, {kColumnCaptions[10], 1000, false},
+    {kColumnCaptions[0], 750, false},  {kColumnCaptions[1], 800, false},  {kColumnCaptions[2], 650, true},
+    {kColumnCaptions[3], 900, false},  {kColumnCaptions[4], 650, true},   {kColumnCaptions[5], 700, true},
+    {kColumnCaptions[6], 1150, false}, {kColumnCaptions[7], 900, true},   {kColumnCaptions[8], 900, true},
+    {kColumnCaptions[9], 900, false},  {kColumnCaptions[10], 1000, false},
 };
 inline constexpr ui::Column kOtherTexts[] = {{u"注記でない文字"}};
 
@@ -34,8 +34,8 @@ inline constexpr ui::ControlRow ListNotLabels{.name = "ListNotLabels", .kind = K
                                                .box = {120, 4260, 9960, 1320}, .tab = 1, .columns = kOtherTexts,
                                                .dump_key = "NotLabels", .dump_into = "SleeveList"};
 inline constexpr ui::ControlRow ListStartCaption{
-    .name = "ListStartCaption", .kind = Kind::Label, .box = {480, 5835, 1560, 270}, .caption = u"新しい番号の開始: S-"};
-inline constexpr ui::ControlRow ListStart{.name = "ListStart", .kind = Kind::TextField, .box = {2040, 5805, 1500, 330},
+    .name = "ListStartCaption", .kind = Kind::Label, .box = {480, 5865, 2040, 270}, .caption = u"新しい番号の開始: S-"};
+inline constexpr ui::ControlRow ListStart{.name = "ListStart", .kind = Kind::TextField, .box = {2520, 5805, 1320, 330},
                                           .tab = 2, .ime_off = true,
                                           .tip = u"空欄: 範囲の中のいちばん大きい番号の次から"};
 inline constexpr ui::ControlRow ListNumber{
