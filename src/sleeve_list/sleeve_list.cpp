@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "sleeve/label_parser.h"
+#include "sleeve_list/neighbours.h"
 #include "sleeve_list/point_grid.h"
 #include "text/narrow.h"
 #include "text/number.h"
@@ -103,48 +104,16 @@ std::vector<size_t> ReadingOrder(std::span<const Point> at, double text_height) 
 }
 
 // Each row's neighbour: the other row with the smallest D / R, on a tie the earlier row (the
-// smaller number). Rings stop once even the widest pair could not beat the best ratio found.
+// smaller number).
 void FindNeighbours(std::vector<Sleeve>& rows) {
-    std::vector<Point> at(rows.size());
-    double widest = 0;
+    std::vector<SleeveAt> at(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) at[i] = {rows[i].x, rows[i].y, rows[i].height, rows[i].diameter_value};
+    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(at);
     for (size_t i = 0; i < rows.size(); ++i) {
-        at[i] = {rows[i].x, rows[i].y};
-        widest = std::max(widest, rows[i].diameter_value);
-    }
-    PointGrid grid(at);
-    // What the search reads of each row, cell by cell.
-    struct Candidate {
-        double x, y, height, diameter;
-        size_t row;
-    };
-    std::vector<Candidate> slots(grid.Size());
-    for (size_t slot = 0; slot < slots.size(); ++slot) {
-        const Sleeve& o = rows[grid.Index(slot)];
-        slots[slot] = {o.x, o.y, o.height, o.diameter_value, grid.Index(slot)};
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Sleeve& s = rows[i];
-        const double most_required = 1.5 * (s.diameter_value + widest);
-        double best = std::numeric_limits<double>::infinity();
-        size_t nearest = kNone;
-        for (size_t ring = 0; grid.RingDistance(ring) / most_required <= best; ++ring) {
-            bool inside = grid.VisitRing(at[i], ring, [&](size_t slot) {
-                const Candidate& o = slots[slot];
-                if (o.row == i) return;
-                double dx = s.x - o.x, dy = s.y - o.y, dh = s.height - o.height;
-                double d = std::sqrt(dx * dx + dy * dy + dh * dh);
-                double r = 1.5 * (s.diameter_value + o.diameter);
-                double ratio = d / r;
-                if (ratio < best || (ratio == best && o.row < nearest)) {
-                    best = ratio;
-                    nearest = o.row;
-                    s.distance = d;
-                    s.required = r;
-                }
-            });
-            if (!inside) break;
-        }
-        if (nearest != kNone) s.neighbour = nearest;
+        if (found[i].row == Neighbour::kNone) continue;
+        rows[i].neighbour = found[i].row;
+        rows[i].distance = found[i].distance;
+        rows[i].required = found[i].required;
     }
 }
 

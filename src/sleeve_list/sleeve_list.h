@@ -53,7 +53,7 @@ struct SleeveList {
 // Reads the selected texts as labels and sleeve numbers ("S-3"), gives every label its number
 // (the smallest of the numbers nearest to it within 3 text heights, or a new one in reading order
 // after the highest number anywhere in the selection, so that no new number repeats one already
-// drawn) and finds each label's neighbour through a grid over the start points. `text_height` is
+// drawn) and finds each label's neighbour through a tree of the sleeves' centres. `text_height` is
 // the host's current text height in the drawing's units; 0 when unknown.
 SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height);
 
