@@ -7,10 +7,9 @@
 #include <limits>
 #include <numeric>
 
-#include "sleeve/label_parser.h"
+#include "sleeve/drawn_label.h"
 #include "sleeve_list/neighbours.h"
 #include "sleeve_list/point_grid.h"
-#include "text/narrow.h"
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
@@ -30,7 +29,7 @@ bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
+    std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
     std::u16string_view depth = parts->centre_depth;
     if (depth.empty() || depth[0] != u'-' || !WholeNumber(depth.substr(1))) return std::nullopt;
@@ -52,13 +51,7 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_
 // The number of a text "S-n", n a whole number of 1 or more (full-width forms narrowed).
 std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::u16string s = text::Narrow(text);
-    if (s.size() < 3 || s[0] != u'S' || s[1] != u'-' || !Digits(std::u16string_view(s).substr(2))) return std::nullopt;
-    std::u16string_view digits = std::u16string_view(s).substr(std::min(s.find_first_not_of(u'0', 2), s.size()));
-    if (digits.empty() || digits.size() > 15) return std::nullopt;
-    int64_t n = 0;
-    for (char16_t c : digits) n = n * 10 + (c - u'0');
-    return n;
+    return sleeve::ReadSleeveNumber(text);
 }
 
 double PlanDistance(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }

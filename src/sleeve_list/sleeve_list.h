@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/jwc_temp.h"
+#include "sleeve/drawn_label.h"
 
 namespace brenvik::sleeve_list {
 
@@ -17,7 +18,7 @@ namespace brenvik::sleeve_list {
 inline constexpr double kLargestValue = 1e12;
 
 // The largest sleeve number: larger ones could not be counted on without losing digits.
-inline constexpr int64_t kLargestNumber = 999'999'999'999'999;
+inline constexpr int64_t kLargestNumber = sleeve::kLargestSleeveNumber;
 
 enum class Verdict {
     Ok,

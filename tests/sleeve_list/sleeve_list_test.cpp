@@ -49,6 +49,8 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     } cases[] = {
         {"a label", At(0, 0, Label()), true},
         {"full-width digits and brackets", At(0, 0, u"φ１００x２４５（Ｒ）FL+２５００芯(-６００)"), true},
+        {"as drafters type it", At(0, 0, u" Φ100×245(R) ＦＬ＋2500 芯(-600)"), true},
+        {"no 芯", At(0, 0, u"φ100x245(R)FL+2500(-600)"), false},
         {"a centre height below the floor", At(0, 0, Label(u"φ100", u"-100")), true},
         {"a depth written with two minus signs", At(0, 0, u"φ100x245(R)FL+2500芯(--600)"), true},
         {"a fraction after FL+", At(0, 0, Label(u"φ100", u"2500.5")), false},
