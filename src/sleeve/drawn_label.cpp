@@ -218,17 +218,24 @@ std::optional<int64_t> NumberOf(Text s) {
     return n;
 }
 
+std::u16string Joined(std::u16string_view before, std::u16string_view part, std::u16string_view after) {
+    std::u16string joined;
+    joined.reserve(before.size() + part.size() + after.size());
+    joined.append(before).append(part).append(after);
+    return joined;
+}
+
 }  // namespace
 
 std::optional<LabelParts> ReadDrawnLabel(std::u16string_view text) {
     const std::u16string narrow = text::Narrow(text);
     Spans s;
     if (!ReadGrammar(TextCursor(narrow), s)) return std::nullopt;
-    auto part = [&](Span span) { return narrow.substr(span.begin, span.end - span.begin); };
+    auto part = [&](Span span) { return std::u16string_view(narrow).substr(span.begin, span.end - span.begin); };
     LabelParts parts;
-    parts.diameter = u"φ" + part(s.diameter);
-    parts.pipe_length = part(s.length);
-    parts.pipe_type = u"(" + part(s.type) + u")";
+    parts.diameter = Joined(u"φ", part(s.diameter), u"");
+    parts.pipe_length = std::u16string(part(s.length));
+    parts.pipe_type = Joined(u"(", part(s.type), u")");
     parts.centre_height = part(s.height);
     parts.centre_depth = part(s.depth);
     return parts;

@@ -27,16 +27,20 @@ TEST(Tally, GroupsByDiameterLengthAndTypeAndOrdersByNumberThenStandardType) {
         Label(u"φ150", u"245", u"(R)"),           // φ150 after φ100, before any text order would
         Label(u"φ100", u"245", u"(VP)"),          // no standard type: after the standard ones
         Label(u"φ100", u"245", u"(AB)"),          // ... in text order
+        Label(u"φ100", u"245", u"(ABCDEFGA)"),    // longer types whose first eight characters agree
+        Label(u"φ100", u"245", u"(ABCDEFG0)"),
+        Label(u"φ100", u"245", u"(ABCDEFG)"),
         Label(u"φ100", u"245.0", u"(R)"),         // the same length as a number
     };
     Tally t = CountLabels(texts);
     std::vector<TallyRow> want = {
         {u"φ75", u"245", u"(R)", 1},  {u"φ100", u"245", u"(R)", 3},  {u"φ100", u"245", u"(D)", 1},
-        {u"φ100", u"245", u"(AB)", 1}, {u"φ100", u"245", u"(VP)", 1}, {u"φ100", u"1000", u"(R)", 1},
+        {u"φ100", u"245", u"(AB)", 1}, {u"φ100", u"245", u"(ABCDEFG)", 1}, {u"φ100", u"245", u"(ABCDEFG0)", 1},
+        {u"φ100", u"245", u"(ABCDEFGA)", 1}, {u"φ100", u"245", u"(VP)", 1}, {u"φ100", u"1000", u"(R)", 1},
         {u"φ150", u"245", u"(R)", 1},
     };
     EXPECT_EQ(t.rows, want);
-    EXPECT_EQ(t.counted, 9);
+    EXPECT_EQ(t.counted, 12);
     EXPECT_TRUE(t.not_labels.empty());
 }
 
