@@ -1,7 +1,8 @@
-// The sleeve list from the bytes of jwc_temp.txt to every row's cells, what the window does before
-// it opens: on the ordinary floor, half of its labels numbered, at 10⁵ and 10⁶ labels, and on the
-// layouts that once made the neighbour search compare every pair, at 10⁵ labels. The counter
-// `per_label` is the time per label, to set each layout beside the ordinary floor.
+// The sleeve list from the bytes of jwc_temp.txt to every row's cells and the places of the new
+// numbers, what the window does before it opens: on the ordinary floor, half of its labels
+// numbered, at 10⁵ and 10⁶ labels, and on the layouts that once made the neighbour search compare
+// every pair, at 10⁵ labels. The counter `per_label` is the time per label, to set each layout
+// beside the ordinary floor.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "floors.h"
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ void BM_SleeveList(benchmark::State& state, Layout layout, bool numbered) {
     const std::string bytes = bench::FloorFile(layout, labels, numbered);
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSource(bytes);
-        sleeve_list::SleeveList list =
-            sleeve_list::BuildSleeveList(read.source.selection, sleeve_list::TextHeight(read.source));
+        sleeve_list::SleeveList list = sleeve_list::PlacedList(read.source);
         size_t cells = 0;
         for (const sleeve_list::Sleeve& row : list.rows) cells += sleeve_list::RowCells(list, row)[6].size();
         if (list.rows.size() != static_cast<size_t>(labels) || list.not_labels.size() != static_cast<size_t>(labels / 50) ||

@@ -114,7 +114,7 @@ TEST(Tally, ASelectionCountsAsItsTexts) {
         if (i % 4 == 3)
             selection.Add(0, 0, texts[i]);
         else
-            selection.AddEncoded(0, 0, text::ToCp932(texts[i]));
+            selection.AddEncoded({}, text::ToCp932(texts[i]));
     }
     Tally from_selection = CountLabels(selection), from_texts = CountLabels(texts);
     EXPECT_EQ(from_selection.rows, from_texts.rows);
