@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sleeve list's CSV on generated floors, byte for byte against brenvik-script built from an
 # earlier commit (by default a53ea0b, whose neighbour search went through a grid over the start
-# points): every row's number, neighbour, distance, spacing and verdict must stay as they were.
+# points): every row's number, neighbour, distance, spacing and verdict must stay as they were;
+# cells the later program adds after them are not compared.
 #   bench/list_verdicts.sh [COMMIT]
 # The earlier program is built in a temporary git worktree under /tmp, removed at the end.
 set -euo pipefail
@@ -35,9 +36,14 @@ while read -r layout labels numbered seed; do
     "$program" --list --dir "$dir" "$work/save.script" >"$dir/transcript.jsonl"
   done
   csv=floor_スリーブ一覧.csv
+  # Cells added after the earlier program's last one are left out: the comparison is of its own
+  # (the generated floors hold no comma inside a cell).
+  fields=$(head -1 "$work/before/$csv" | tr -cd , | wc -c)
+  LC_ALL=C awk -F, -v OFS=, -v n=$((fields + 1)) '{ sub(/\r$/, ""); $0 = $0; NF = n; print $0 "\r" }' \
+    "$work/after/$csv" >"$work/after.csv"
   if [ ! -s "$work/after/$csv" ]; then
     echo "no CSV: $layout $labels $numbered $seed"; failed=1
-  elif cmp -s "$work/before/$csv" "$work/after/$csv"; then
+  elif cmp -s "$work/before/$csv" "$work/after.csv"; then
     echo "same: $layout $labels $numbered $seed ($(wc -l <"$work/after/$csv") lines)"
   else
     echo "DIFFERENT: $layout $labels $numbered $seed"; failed=1
