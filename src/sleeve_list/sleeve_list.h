@@ -9,6 +9,7 @@
 
 #include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
+#include "sleeve/drawn_label.h"
 #include "sleeve_list/box_search.h"
 
 namespace brenvik::sleeve_list {
@@ -19,7 +20,7 @@ namespace brenvik::sleeve_list {
 inline constexpr double kLargestValue = 1e12;
 
 // The largest sleeve number: the list reads numbers of up to 15 digits, and gives none past them.
-inline constexpr int64_t kLargestNumber = 999'999'999'999'999;
+inline constexpr int64_t kLargestNumber = sleeve::kLargestSleeveNumber;
 
 enum class Verdict {
     Ok,
@@ -71,7 +72,7 @@ inline constexpr double kNumberReach = 2;
 // label whose box is nearest to its own, within the label's reach; on equal distance the nearer
 // start point, then the first in the host's order), or a new one in reading order after the
 // highest number anywhere in the selection, so that no new number repeats one already drawn.
-// Each label's neighbour is found through a grid over the start points.
+// Each label's neighbour is found through a tree of the sleeves' centres.
 SleeveList BuildSleeveList(const exchange::Selection& selection);
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the

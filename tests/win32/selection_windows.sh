@@ -206,7 +206,7 @@ list_window() {
 tally_window() {
   local shots=$build/selection-tally-$dpi name="tally at $dpi DPI"
   launch tally
-  measure_frame "$id" 7200 6180
+  measure_frame "$id" 7200 6540
   client "$id"
   shot "$shots-start.png"
   # The table at 120,120, 6960 x 2880 twips, its rows below their captions; a line through 管長
@@ -227,7 +227,7 @@ tally_window() {
   seen=$(classes "$shots-sorted.png" "$line_x" "$top" "$bottom")
   check "$name: sorted by 数量 the other way round, the selected 2 leads again ($seen)" [ "${seen%% *}" = selected ]
 
-  sizes "$name" "$shots" 7200 6180 120 2880 5580 5640 120 3120
+  sizes "$name" "$shots" 7200 6540 120 2880 5580 6000 120 3120
   close_and_compare "$name"
 }
 
