@@ -39,10 +39,6 @@ double SquaredDistance(PlanPoint p, PlanPoint a, PlanPoint b) {
     return ex * ex + ey * ey;
 }
 
-// Whether the box's sides run along x and y: most texts of a drawing, whose distances need no
-// more than their bounds.
-bool Upright(const TextBox& b) { return (b.uy == 0 && std::abs(b.ux) == 1) || (b.ux == 0 && std::abs(b.uy) == 1); }
-
 // Whether the two rectangles overlap or touch: no axis of either separates them.
 bool Overlap(const std::array<PlanPoint, 4>& a, const std::array<PlanPoint, 4>& b) {
     for (const std::array<PlanPoint, 4>* box : {&a, &b}) {
@@ -61,12 +57,6 @@ bool Overlap(const std::array<PlanPoint, 4>& a, const std::array<PlanPoint, 4>& 
     return true;
 }
 
-double BoundsDistance(const PlanBounds& a, const PlanBounds& b) {
-    const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
-    const double dy = std::max({0.0, a.bottom - b.top, b.bottom - a.top});
-    return dx == 0 ? dy : dy == 0 ? dx : std::hypot(dx, dy);
-}
-
 }  // namespace
 
 TextBox TextBox::Of(double x, double y, double dx, double dy, double height, bool vertical) {
@@ -82,7 +72,7 @@ TextBox TextBox::Of(double x, double y, double dx, double dy, double height, boo
 }
 
 PlanBounds TextBox::Bounds() const {
-    if (Upright(*this)) {
+    if (Upright()) {
         // Along one axis from the start for the length, along the other from across to its top.
         const double along = (ux != 0 ? ux : uy) * length;
         const double low = (ux != 0 ? ux : -uy) * across, high = (ux != 0 ? ux : -uy) * (across + height);
@@ -113,6 +103,12 @@ std::array<PlanPoint, 4> TextBox::Corners() const {
 
 double Distance(PlanPoint a, PlanPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+double Distance(const PlanBounds& a, const PlanBounds& b) {
+    const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
+    const double dy = std::max({0.0, a.bottom - b.top, b.bottom - a.top});
+    return dx == 0 ? dy : dy == 0 ? dx : std::hypot(dx, dy);
+}
+
 double Distance(PlanPoint p, PlanPoint a, PlanPoint b) {
     const double vx = b.x - a.x, vy = b.y - a.y;
     const double squared = vx * vx + vy * vy;
@@ -142,7 +138,8 @@ double Distance(const TextBox& a, const TextBox& b) {
     for (const TextBox* box : {&a, &b})
         if (std::isnan(box->x + box->y + box->ux + box->uy + box->length + box->height + box->across))
             return std::numeric_limits<double>::quiet_NaN();
-    if (Upright(a) && Upright(b)) return BoundsDistance(a.Bounds(), b.Bounds());
+    // Upright boxes are their bounds.
+    if (a.Upright() && b.Upright()) return Distance(a.Bounds(), b.Bounds());
     const std::array<PlanPoint, 4> ca = a.Corners(), cb = b.Corners();
     if (Overlap(ca, cb)) return 0;
     // Apart, the nearest points are a corner of one and a side of the other.

@@ -43,6 +43,8 @@ struct TextBox {
     std::array<PlanPoint, 4> Corners() const;
     // The smallest upright rectangle that holds the box.
     PlanBounds Bounds() const;
+    // Whether its sides run along x and y, as most texts of a drawing do: then it is its bounds.
+    bool Upright() const { return (uy == 0 && std::abs(ux) == 1) || (ux == 0 && std::abs(uy) == 1); }
 };
 
 // A straight line as the host drew it, with the line type ("lt") in force before it.
@@ -65,6 +67,9 @@ double Distance(const TextBox& box, PlanPoint p);
 double Distance(const TextBox& box, PlanPoint a, PlanPoint b);
 // Between two boxes: 0 where they overlap; NaN for a box without a place.
 double Distance(const TextBox& a, const TextBox& b);
+// Between two upright rectangles: 0 where they overlap. Two upright boxes of a place are as far
+// apart as their bounds.
+double Distance(const PlanBounds& a, const PlanBounds& b);
 // From the box to the circle's outline: 0 where the outline crosses the box.
 double Distance(const TextBox& box, const DrawnCircle& c);
 

@@ -2,7 +2,9 @@
 #include "sleeve_list/neighbours.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numeric>
 
 namespace brenvik::sleeve_list {
 namespace {
@@ -25,48 +27,93 @@ struct Node {
     size_t first_child = 0;        // the second follows it; 0 for a leaf
 };
 
+// Puts the key of the middle's place by its centre on `side` there, the lower ones before it: the
+// side known when the comparison is compiled.
+template <size_t Dims, size_t Side = 0, typename Iterator>
+void SplitAt(size_t side, Iterator begin, Iterator middle, Iterator end) {
+    if constexpr (Side < Dims) {
+        if (side != Side) return SplitAt<Dims, Side + 1>(side, begin, middle, end);
+        std::nth_element(begin, middle, end, [](const auto& a, const auto& b) { return a.centre[Side] < b.centre[Side]; });
+    }
+}
+
 // Orders `items` into the tree's order and gives its nodes, the root first: each node holding
-// more than a leaf splits its items in two halves at the median of its widest side, so every
-// layout of items gives a tree of about log₂ n levels.
-template <size_t Dims, typename Item>
+// more than a leaf splits its items in two halves at the median of the side along which their
+// centres spread widest (of the first SplitDims), so every layout of items gives a tree of about
+// log₂ n levels. The halving moves only the centres and the items' places; the items are moved
+// once at the end, and the nodes' boxes are made from the leaves up.
+template <size_t Dims, size_t SplitDims = Dims, typename Item>
 std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
+    struct Key {
+        double centre[SplitDims];
+        uint32_t at;
+    };
+    std::vector<Key> keys(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t d = 0; d < SplitDims; ++d) keys[i].centre[d] = items[i].Centre(d);
+        keys[i].at = static_cast<uint32_t>(i);
+    }
     nodes.reserve(4 * (items.size() / kLeafItems + 1));
     nodes.push_back({});
     nodes[0].end = items.size();
     for (size_t k = 0; k < nodes.size(); ++k) {
-        Node<Dims> node = nodes[k];
-        for (size_t d = 0; d < Dims; ++d) node.low[d] = kInfinity, node.high[d] = -kInfinity;
-        node.lowest = std::numeric_limits<size_t>::max();
-        for (size_t i = node.begin; i < node.end; ++i) {
-            const Item& item = items[i];
-            for (size_t d = 0; d < Dims; ++d) {
-                node.low[d] = std::min(node.low[d], item.Low(d));
-                node.high[d] = std::max(node.high[d], item.High(d));
+        const size_t begin = nodes[k].begin, end = nodes[k].end;
+        if (end - begin <= kLeafItems) continue;
+        double low[SplitDims], high[SplitDims];
+        for (size_t d = 0; d < SplitDims; ++d) low[d] = kInfinity, high[d] = -kInfinity;
+        for (size_t i = begin; i < end; ++i) {
+            for (size_t d = 0; d < SplitDims; ++d) {
+                low[d] = std::min(low[d], keys[i].centre[d]);
+                high[d] = std::max(high[d], keys[i].centre[d]);
             }
-            node.widest = std::max(node.widest, item.Widest());
-            node.lowest = std::min(node.lowest, item.index);
         }
-        if (node.end - node.begin > kLeafItems) {
-            size_t side = 0;
-            for (size_t d = 1; d < Dims; ++d)
-                if (node.high[d] - node.low[d] > node.high[side] - node.low[side]) side = d;
-            const size_t middle = node.begin + (node.end - node.begin) / 2;
-            std::nth_element(items.begin() + static_cast<std::ptrdiff_t>(node.begin),
-                             items.begin() + static_cast<std::ptrdiff_t>(middle),
-                             items.begin() + static_cast<std::ptrdiff_t>(node.end),
-                             [side](const Item& a, const Item& b) { return a.Centre(side) < b.Centre(side); });
-            node.first_child = nodes.size();
-            Node<Dims> half;
-            half.begin = node.begin;
-            half.end = middle;
-            nodes.push_back(half);
-            half.begin = middle;
-            half.end = node.end;
-            nodes.push_back(half);
+        size_t side = 0;
+        for (size_t d = 1; d < SplitDims; ++d)
+            if (high[d] - low[d] > high[side] - low[side]) side = d;
+        const size_t middle = begin + (end - begin) / 2;
+        SplitAt<SplitDims>(side, keys.begin() + static_cast<std::ptrdiff_t>(begin),
+                           keys.begin() + static_cast<std::ptrdiff_t>(middle), keys.begin() + static_cast<std::ptrdiff_t>(end));
+        nodes[k].first_child = nodes.size();
+        Node<Dims> half;
+        half.begin = begin;
+        half.end = middle;
+        nodes.push_back(half);
+        half.begin = middle;
+        half.end = end;
+        nodes.push_back(half);
+    }
+    std::vector<Item> ordered;
+    ordered.reserve(items.size());
+    for (const Key& key : keys) ordered.push_back(items[key.at]);
+    items.swap(ordered);
+    // The halves follow their node: from the last node back, each node's halves are done.
+    for (size_t k = nodes.size(); k-- > 0;) {
+        Node<Dims>& node = nodes[k];
+        for (size_t d = 0; d < Dims; ++d) node.low[d] = kInfinity, node.high[d] = -kInfinity;
+        node.widest = 0;
+        node.lowest = std::numeric_limits<size_t>::max();
+        if (node.first_child == 0) {
+            for (size_t i = node.begin; i < node.end; ++i) {
+                const Item& item = items[i];
+                for (size_t d = 0; d < Dims; ++d) {
+                    node.low[d] = std::min(node.low[d], item.Low(d));
+                    node.high[d] = std::max(node.high[d], item.High(d));
+                }
+                node.widest = std::max(node.widest, item.Widest());
+                node.lowest = std::min(node.lowest, item.Index());
+            }
+            continue;
         }
-        nodes[k] = node;
+        for (const Node<Dims>& half : {nodes[node.first_child], nodes[node.first_child + 1]}) {
+            for (size_t d = 0; d < Dims; ++d) {
+                node.low[d] = std::min(node.low[d], half.low[d]);
+                node.high[d] = std::max(node.high[d], half.high[d]);
+            }
+            node.widest = std::max(node.widest, half.widest);
+            node.lowest = std::min(node.lowest, half.lowest);
+        }
     }
     return nodes;
 }
@@ -90,6 +137,7 @@ struct SleeveItem {
     double High(size_t d) const { return at[d]; }
     double Centre(size_t d) const { return at[d]; }
     double Widest() const { return diameter; }
+    size_t Index() const { return index; }
 };
 
 }  // namespace
@@ -162,27 +210,115 @@ std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
     return found;
 }
 
+std::vector<size_t> NearbyOrder(std::span<const exchange::PlanPoint> points) {
+    const size_t n = points.size();
+    std::vector<size_t> order(n);
+    std::vector<uint64_t> key(n, 0);
+    for (int axis = 0; axis < 2; ++axis) {
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return axis == 0 ? points[a].x < points[b].x : points[a].y < points[b].y;
+        });
+        for (size_t rank = 0; rank < n; ++rank) {
+            const auto r = static_cast<uint32_t>(rank);
+            for (int bit = 0; bit < 32; ++bit) key[order[rank]] |= uint64_t{(r >> bit) & 1} << (2 * bit + axis);
+        }
+    }
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key[a] < key[b]; });
+    return order;
+}
+
 double Distance(const PlanBox& a, const PlanBox& b) {
     const double dx = std::max({a.left - b.right, 0.0, b.left - a.right});
     const double dy = std::max({a.bottom - b.top, 0.0, b.bottom - a.top});
     return std::sqrt(dx * dx + dy * dy);
 }
 
-struct PlanBoxIndex::Item {
-    PlanBox box;
+namespace {
+
+// A box in the tree as it is built: halved along x and y by its middle, or by its start point.
+struct BoxItem {
+    double low[4], high[4];  // x and y of the box, x and y of the start
+    double reach;
     size_t index;
-    double Low(size_t d) const { return d == 0 ? box.left : box.bottom; }
-    double High(size_t d) const { return d == 0 ? box.right : box.top; }
-    double Centre(size_t d) const { return (Low(d) + High(d)) / 2; }
-    double Widest() const { return 0; }
+    double Low(size_t d) const { return low[d]; }
+    double High(size_t d) const { return high[d]; }
+    double Centre(size_t d) const {
+        const double c = d < 2 ? low[d] + high[d] : low[d];  // twice the middle: the same order
+        return std::isnan(c) ? 0 : c;  // a box from -∞ to ∞: any place will do, its bounds tell the rest
+    }
+    double Widest() const { return reach; }
+    size_t Index() const { return index; }
 };
 
-struct PlanBoxIndex::Node : brenvik::sleeve_list::Node<2> {};
+bool NoBounds(const PlanBox& b) { return std::isnan(b.left + b.bottom + b.right + b.top); }
 
-PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) {
-    items_.resize(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) items_[i] = {boxes[i], i};
-    for (const brenvik::sleeve_list::Node<2>& node : BuildTree<2>(items_)) nodes_.push_back({node});
+// Boxes of other bounds, start or reach are never alike: only the others are asked about.
+bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b, const std::function<bool(size_t, size_t)>& alike) {
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    return bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
+           bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) &&
+           bits(a.start.x) == bits(b.start.x) && bits(a.start.y) == bits(b.start.y) && bits(a.reach) == bits(b.reach) &&
+           alike(a.index, b.index);
+}
+
+std::vector<exchange::PlanPoint> LowerLeft(std::span<const PlanBox> boxes) {
+    std::vector<exchange::PlanPoint> starts(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) starts[i] = {boxes[i].left, boxes[i].bottom};
+    return starts;
+}
+
+}  // namespace
+
+PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) : PlanBoxIndex(boxes, LowerLeft(boxes), {}) {}
+
+PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const exchange::PlanPoint> starts,
+                           std::span<const double> reach, const std::function<bool(size_t, size_t)>& alike) {
+    std::vector<BoxItem> items;
+    items.reserve(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const PlanBox& b = boxes[i];
+        const exchange::PlanPoint at = starts[i];
+        const double r = i < reach.size() ? reach[i] : 0;
+        if (NoBounds(b) || std::isnan(at.x + at.y))
+            loose_.push_back({b, at, r, i});
+        else
+            items.push_back({{b.left, b.bottom, at.x, at.y}, {b.right, b.top, at.x, at.y}, r, i});
+    }
+    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(items);
+    entries_.reserve(items.size());
+    for (const BoxItem& item : items)
+        entries_.push_back({{item.low[0], item.low[1], item.high[0], item.high[1]}, {item.low[2], item.low[3]}, item.reach, item.index});
+    items = {};
+    nodes_.resize(nodes.size());
+    leaf_.assign(boxes.size(), kNoLeaf);
+    // The halves follow their node: from the last node back, each node's halves are known.
+    for (size_t k = nodes.size(); k-- > 0;) {
+        const brenvik::sleeve_list::Node<4>& from = nodes[k];
+        Node& node = nodes_[k];
+        node.region = {{from.low[0], from.low[1], from.high[0], from.high[1]},
+                       {from.low[2], from.low[3], from.high[2], from.high[3]},
+                       from.widest,
+                       from.lowest};
+        node.begin = static_cast<uint32_t>(from.begin);
+        node.end = static_cast<uint32_t>(from.end);
+        node.first_child = static_cast<uint32_t>(from.first_child);
+        if (from.first_child == 0) {
+            for (uint32_t i = node.begin; i < node.end; ++i) {
+                leaf_[entries_[i].index] = static_cast<uint32_t>(k);
+                if (entries_[i].index == from.lowest) node.first_at = i;
+            }
+            node.alike = static_cast<bool>(alike);
+            for (uint32_t i = node.begin; i < node.end && node.alike; ++i)
+                node.alike = i == node.first_at || SameEntry(entries_[node.first_at], entries_[i], alike);
+        } else {
+            const Node& a = nodes_[from.first_child];
+            const Node& b = nodes_[from.first_child + 1];
+            node.first_at = a.region.first < b.region.first ? a.first_at : b.first_at;
+            node.alike = a.alike && b.alike && SameEntry(entries_[a.first_at], entries_[b.first_at], alike);
+        }
+    }
 }
 
 PlanBoxIndex::PlanBoxIndex(PlanBoxIndex&&) noexcept = default;
@@ -191,21 +327,11 @@ PlanBoxIndex::~PlanBoxIndex() = default;
 
 void PlanBoxIndex::Within(const PlanBox& box, double limit, std::vector<size_t>& found) const {
     found.clear();
-    if (nodes_.empty()) return;
-    std::vector<size_t> pending = {0};
-    while (!pending.empty()) {
-        const Node& node = nodes_[pending.back()];
-        pending.pop_back();
-        const PlanBox around{node.low[0], node.low[1], node.high[0], node.high[1]};
-        if (Distance(box, around) * kShort > limit) continue;
-        if (node.first_child != 0) {
-            pending.push_back(node.first_child);
-            pending.push_back(node.first_child + 1);
-            continue;
-        }
-        for (size_t i = node.begin; i < node.end; ++i)
-            if (Distance(box, items_[i].box) <= limit) found.push_back(items_[i].index);
-    }
+    Search([&](const Region& r) { return Distance(box, r.boxes) * kShort > limit ? kNever : Promise{}; },
+           [&](const Entry& e) {
+               if (Distance(box, e.box) <= limit) found.push_back(e.index);
+               return true;
+           });
     std::sort(found.begin(), found.end());
 }
 

@@ -1,13 +1,18 @@
 // Each sleeve's nearest other sleeve by the ratio of centre distance to required spacing, and the
-// texts near a text, through a tree of boxes that halves its items at every level: no layout of
+// texts near a text, through trees of boxes that halve their items at every level: no layout of
 // labels (all on one point, clusters far apart, one beam, a stray label, one enormous sleeve among
 // small ones) makes a search compare every pair.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
+
+#include "exchange/drawn.h"
 
 namespace brenvik::sleeve_list {
 
@@ -30,6 +35,11 @@ struct Neighbour {
 // `sleeves`.
 std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves);
 
+// The points' places in an order in which points near one another mostly come together, whatever
+// their spread (their ranks along x and along y interleaved bit by bit): searches made in that
+// order find what they read in the cache. The points must be finite.
+std::vector<size_t> NearbyOrder(std::span<const exchange::PlanPoint> points);
+
 // A rectangle along the drawing's axes: a text's box, or what it covers when turned.
 struct PlanBox {
     double left = 0, bottom = 0, right = 0, top = 0;
@@ -38,25 +48,151 @@ struct PlanBox {
 // The plan distance between two boxes: 0 where they overlap.
 double Distance(const PlanBox& a, const PlanBox& b);
 
-// Boxes found by their distance to another box, such as the labels near a sleeve number.
+// Boxes found by their distance to another box, such as the labels near a sleeve number or the
+// texts near the place of a new one. A box may carry a start point and a reach: how much farther
+// than the others it may stand from what finds it.
 class PlanBoxIndex {
 public:
-    // The boxes must be finite.
+    // A box as the index holds it.
+    struct Entry {
+        PlanBox box;
+        exchange::PlanPoint start;  // within the box
+        double reach = 0;           // 0 or more
+        size_t index = 0;           // its place among the boxes given
+    };
+    // What a search sees of a part of the tree before it goes in.
+    struct Region {
+        PlanBox boxes;   // around every box in it
+        PlanBox starts;  // around their start points
+        double reach;    // the widest reach in it
+        size_t first;    // the first of its boxes among those given
+    };
+
+    // An index of no boxes.
+    PlanBoxIndex() = default;
+    // The boxes must be finite; each starts at its lower left corner, with no reach.
     explicit PlanBoxIndex(std::span<const PlanBox> boxes);
+    // Box i starts at starts[i] (as many as the boxes) and reaches reach[i] (finite and 0 or more;
+    // 0 where `reach` is shorter) farther. Boxes for which alike(i, j) holds are the same to the
+    // caller's searches that ask for the first of them alone (Alike::First); it is asked only of
+    // boxes of the same bounds, start and reach. A box whose bounds are not a number is seen by
+    // every search.
+    PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const exchange::PlanPoint> starts,
+                 std::span<const double> reach, const std::function<bool(size_t, size_t)>& alike = nullptr);
 
     // Replaces `found` with the index of every box whose distance to `box` is at most `limit`,
     // in the order of `boxes`.
     void Within(const PlanBox& box, double limit, std::vector<size_t>& found) const;
+
+    // Whether no box of the region, or the entry's box, widened by its reach, comes within
+    // `limit` of `box` along x or along y.
+    static bool Apart(const Region& r, const PlanBox& box, double limit) {
+        return Apart(r.boxes, r.reach, box, limit);
+    }
+    static bool Apart(const Entry& e, const PlanBox& box, double limit) { return Apart(e.box, e.reach, box, limit); }
+
+    static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+
+    // Calls visit(entry) for every box that is not Apart from `box`: every box whose plan distance
+    // is within `limit` plus its reach, and a few more. Until visit returns false. The boxes that
+    // stand beside box `beside` in the tree come first: a caller looking for one box near a box
+    // it knows is near finds it soonest.
+    template <typename Visit>
+    void Near(const PlanBox& box, double limit, Visit&& visit, size_t beside = kNowhere) const;
+
+    // Whether a search sees each of the boxes alike, or only the first.
+    enum class Alike { Each, First };
+    // How promising a part of the tree is to a search: the lower the sooner, by `first`, then by
+    // `then`; a `first` of infinity is not gone into.
+    struct Promise {
+        double first = 0, then = 0;
+        bool operator<(const Promise& o) const { return first < o.first || (first == o.first && then < o.then); }
+        bool Kept() const { return first < std::numeric_limits<double>::infinity(); }
+    };
+    static constexpr Promise kNever{std::numeric_limits<double>::infinity(), 0};
+    // Goes into each part of the tree whose look(region) (a Promise) is kept, the more promising
+    // first, and asks again right before going in (the caller may know more by then); calls
+    // visit(entry) for the boxes of each part it reaches, until visit returns false. The part
+    // holding box `beside` and the boxes next to it comes first.
+    template <typename Look, typename Visit>
+    void Search(Look&& look, Visit&& visit, Alike alike = Alike::Each, size_t beside = kNowhere) const;
 
     PlanBoxIndex(PlanBoxIndex&&) noexcept;
     PlanBoxIndex& operator=(PlanBoxIndex&&) noexcept;
     ~PlanBoxIndex();
 
 private:
-    struct Item;
-    struct Node;
-    std::vector<Item> items_;  // in the tree's order
-    std::vector<Node> nodes_;  // the root first
+    struct Node {
+        Region region;
+        uint32_t begin = 0, end = 0;  // its entries
+        uint32_t first_child = 0;     // the second follows it; 0 for a leaf
+        uint32_t first_at = 0;        // where its first box stands among the entries
+        bool alike = false;           // all its boxes alike
+    };
+    static bool Apart(const PlanBox& o, double reach, const PlanBox& box, double limit) {
+        return o.left - reach > box.right + limit || box.left > o.right + reach + limit || o.bottom - reach > box.top + limit ||
+               box.bottom > o.top + reach + limit;
+    }
+
+    static constexpr uint32_t kNoLeaf = std::numeric_limits<uint32_t>::max();
+    // Visits the boxes of a node that a search goes into; false once visit returned false.
+    template <typename Visit>
+    bool VisitNode(const Node& node, Visit& visit, Alike alike) const;
+
+    std::vector<Entry> entries_;  // in the tree's order
+    std::vector<Node> nodes_;     // the root first
+    std::vector<Entry> loose_;    // those without bounds
+    std::vector<uint32_t> leaf_;  // the leaf of each box given; kNoLeaf for a loose one
 };
+
+template <typename Visit>
+void PlanBoxIndex::Near(const PlanBox& box, double limit, Visit&& visit, size_t beside) const {
+    // The parts nearest to the box first: a caller looking for one box near it finds it soonest.
+    Search(
+        [&](const Region& r) {
+            if (Apart(r, box, limit)) return kNever;
+            return Promise{std::max({0.0, r.boxes.left - box.right, box.left - r.boxes.right, r.boxes.bottom - box.top,
+                                     box.bottom - r.boxes.top})};
+        },
+        [&](const Entry& e) { return Apart(e, box, limit) || visit(e); }, Alike::Each, beside);
+}
+
+template <typename Visit>
+bool PlanBoxIndex::VisitNode(const Node& node, Visit& visit, Alike alike) const {
+    if (node.alike && alike == Alike::First) return visit(entries_[node.first_at]);
+    for (uint32_t i = node.begin; i < node.end; ++i)
+        if (!visit(entries_[i])) return false;
+    return true;
+}
+
+template <typename Look, typename Visit>
+void PlanBoxIndex::Search(Look&& look, Visit&& visit, Alike alike, size_t beside) const {
+    for (const Entry& e : loose_)
+        if (!visit(e)) return;
+    if (nodes_.empty()) return;
+    const uint32_t first_leaf = beside < leaf_.size() ? leaf_[beside] : kNoLeaf;
+    if (first_leaf != kNoLeaf && look(nodes_[first_leaf].region).Kept() && !VisitNode(nodes_[first_leaf], visit, alike))
+        return;
+    // Halving gives at most 64 levels; a node pushes its two halves in place of itself.
+    uint32_t pending[2 * 64 + 2];
+    size_t top = 0;
+    pending[top++] = 0;
+    while (top > 0) {
+        const uint32_t at = pending[--top];
+        const Node& node = nodes_[at];
+        if (at == first_leaf || !look(node.region).Kept()) continue;
+        if (node.first_child == 0 || (node.alike && alike == Alike::First)) {
+            if (!VisitNode(node, visit, alike)) return;
+            continue;
+        }
+        const uint32_t a = node.first_child, b = a + 1;
+        const Promise look_a = look(nodes_[a].region), look_b = look(nodes_[b].region);
+        // The lower is gone into first, so it is pushed last.
+        const bool a_first = !(look_b < look_a);
+        const uint32_t first = a_first ? a : b, second = a_first ? b : a;
+        if ((a_first ? look_b : look_a).Kept()) pending[top++] = second;
+        if ((a_first ? look_a : look_b).Kept()) pending[top++] = first;
+    }
+}
 
 }  // namespace brenvik::sleeve_list

@@ -21,7 +21,7 @@ std::vector<size_t> LabelTexts(const SleeveList& list) {
     return texts;
 }
 
-BoxSearch LabelBoxes(const exchange::Selection& selection, const std::vector<size_t>& texts) {
+LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<size_t>& texts) {
     std::vector<exchange::TextBox> boxes;
     std::vector<double> reach;
     boxes.reserve(texts.size());
@@ -30,11 +30,11 @@ BoxSearch LabelBoxes(const exchange::Selection& selection, const std::vector<siz
         boxes.push_back(selection.Box(t));
         reach.push_back(kNumberReach * boxes.back().height);
     }
-    return BoxSearch(std::move(boxes), reach);
+    return LabelBoxes(std::move(boxes), reach);
 }
 
 // Every text but the labels that stands somewhere in the drawing.
-BoxSearch OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels) {
+ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels) {
     std::vector<exchange::TextBox> boxes;
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
         if (l < labels.size() && labels[l] == i) {
@@ -45,7 +45,7 @@ BoxSearch OtherBoxes(const exchange::Selection& selection, const std::vector<siz
         if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.length) && std::isfinite(box.height))
             boxes.push_back(box);
     }
-    return BoxSearch(std::move(boxes), {});
+    return ClearBoxes(std::move(boxes));
 }
 
 }  // namespace
@@ -56,10 +56,7 @@ double WrittenCoordinate(double v) {
 }
 
 NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list)
-    : labels_(LabelBoxes(selection, LabelTexts(list))),
-      texts_(LabelTexts(list)),
-      others_(OtherBoxes(selection, texts_)),
-      texts_only_(others_.Size()) {}
+    : labels_(LabelBoxesOf(selection, LabelTexts(list))), texts_(LabelTexts(list)), others_(OtherBoxes(selection, texts_)) {}
 
 bool NumberPlaces::Qualifies(const exchange::TextBox& number, size_t own, double height) {
     const double margin = kPlaceMargin * height;
@@ -67,21 +64,11 @@ bool NumberPlaces::Qualifies(const exchange::TextBox& number, size_t own, double
     // Clear of its own label too, and well within its reach.
     const double mine = exchange::Distance(number, labels_.Box(own));
     if (!(mine >= margin && mine + margin < labels_.Reach(own))) return false;
-    bool clear = true;
-    labels_.Near(number, mine + margin, [&](size_t i, double d) {
-        if (i != own && d < mine + margin) clear = false;
-        return clear;
-    });
-    if (!clear) return false;
-    others_.Near(number, margin, [&](size_t, double d) {
-        clear = !(d < margin);
-        return clear;
-    });
-    return clear;
+    return !labels_.Crowd(number, mine + margin, own) && !others_.Crowd(number, margin);
 }
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
-    others_.Truncate(texts_only_);
+    others_.Forget();
     for (Sleeve& row : list.rows) {
         row.new_number.reset();
         if (row.number_drawn || row.state >= selection.states.size()) continue;

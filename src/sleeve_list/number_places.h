@@ -36,10 +36,9 @@ public:
 private:
     bool Qualifies(const exchange::TextBox& number, size_t own, double height);
 
-    BoxSearch labels_;            // the labels' boxes in the host's order, with their reach
+    LabelBoxes labels_;           // the labels' boxes in the host's order, with their reach
     std::vector<size_t> texts_;   // the text each of them is
-    BoxSearch others_;            // every other text, then the new numbers placed
-    size_t texts_only_ = 0;
+    ClearBoxes others_;           // every other text, then the new numbers placed
 };
 
 // The list of the host's selection with the places of its new numbers, as the window first shows it.

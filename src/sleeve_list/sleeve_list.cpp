@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "sleeve/drawn_label.h"
+#include "sleeve_list/box_search.h"
 #include "sleeve_list/neighbours.h"
 #include "text/number.h"
 
@@ -135,23 +136,6 @@ size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
 }
 
-size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number) {
-    size_t nearest = labels.Size();
-    double best = std::numeric_limits<double>::infinity(), best_start = best;
-    labels.Near(number, 0, [&](size_t i, double d) {
-        if (!(d < labels.Reach(i))) return true;
-        const exchange::TextBox& label = labels.Box(i);
-        const double start = std::hypot(number.x - label.x, number.y - label.y);
-        if (d < best || (d == best && (start < best_start || (start == best_start && i < nearest)))) {
-            best = d;
-            best_start = start;
-            nearest = i;
-        }
-        return true;
-    });
-    return nearest;
-}
-
 SleeveList BuildSleeveList(const exchange::Selection& selection) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     SleeveList list;
@@ -182,14 +166,19 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     std::sort(list.numbers.begin(), list.numbers.end());
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    BoxSearch search(std::move(boxes), reach);
+    const LabelBoxes search(std::move(boxes), reach);
     std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
-    for (size_t k = 0; k < numbers.size(); ++k) {
+    std::vector<exchange::PlanPoint> number_at(numbers.size());
+    for (size_t k = 0; k < numbers.size(); ++k) number_at[k] = {texts[numbers[k].text].x, texts[numbers[k].text].y};
+    for (size_t k : NearbyOrder(number_at)) {
         const exchange::TextBox box = selection.Box(numbers[k].text);
         if (!Within(box.length) || !Within(box.height)) continue;
-        const size_t label = NearestLabel(search, box);
+        const size_t label = search.Nearest(box);
         if (label == labels.size()) continue;
-        if (kept[label] == kNone || numbers[k].value < numbers[kept[label]].value) kept[label] = k;
+        // Of two equal numbers the first in the host's order.
+        const size_t& other = kept[label];
+        if (other == kNone || numbers[k].value < numbers[other].value || (numbers[k].value == numbers[other].value && k < other))
+            kept[label] = k;
     }
     for (size_t l = 0; l < labels.size(); ++l) {
         if (kept[l] == kNone) continue;

@@ -10,7 +10,6 @@
 #include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
 #include "sleeve/drawn_label.h"
-#include "sleeve_list/box_search.h"
 
 namespace brenvik::sleeve_list {
 
@@ -79,10 +78,5 @@ SleeveList BuildSleeveList(const exchange::Selection& selection);
 // highest number of the selection when nothing; the rows are put in order again, with their
 // neighbours and verdicts. The places of the new numbers are left to be found again.
 void NumberNewLabels(SleeveList& list, std::optional<int64_t> first);
-
-// The label whose box is nearest to the number's box within the label's reach (`labels` holds the
-// labels' boxes in the host's order, each with its reach): on equal distance the nearer start
-// point, then the first in the host's order. `labels.Size()` when none.
-size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number);
 
 }  // namespace brenvik::sleeve_list

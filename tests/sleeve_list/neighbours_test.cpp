@@ -48,7 +48,7 @@ TEST(Neighbours, TheBoxesWithinALimitAreThoseOfComparingEveryBox) {
         }
     }
     std::vector<size_t> found = {7};
-    PlanBoxIndex({}).Within({0, 0, 1, 1}, 10, found);
+    PlanBoxIndex().Within({0, 0, 1, 1}, 10, found);
     EXPECT_TRUE(found.empty());
 }
 
