@@ -18,10 +18,16 @@ constexpr double kShort = 1 - 1e-9;
 // of the last place of its coordinates; far more than that is taken off.
 constexpr double kTurnedRounding = 1e-12;
 
-PlanBox BoundsOf(const exchange::TextBox& box) {
+// No caller knows a box by this index.
+constexpr size_t kNoBox = std::numeric_limits<size_t>::max();
+
+PlanBoxIndex::Entry EntryOf(const exchange::TextBox& box, size_t index, double reach) {
     const exchange::PlanBounds b = box.Bounds();
-    return {b.left, b.bottom, b.right, b.top};
+    return {{b.left, b.bottom, b.right, b.top}, {box.x, box.y}, reach, static_cast<uint32_t>(index), box.Upright()};
 }
+
+exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
+PlanBox Plan(const exchange::PlanBounds& b) { return {b.left, b.bottom, b.right, b.top}; }
 
 // Two boxes every distance takes for the same: the same bits in every field.
 bool Same(const exchange::TextBox& a, const exchange::TextBox& b) {
@@ -70,18 +76,34 @@ double StartBound(exchange::PlanPoint p, const PlanBox& starts) {
     return GapDistance(GapsOf({p.x, p.y, p.x, p.y}, starts));
 }
 
-exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
+// The distance from the box to the entry's, as exchange::Distance gives it: two upright boxes are
+// as far apart as their bounds, which the entry holds.
+template <typename BoxOf>
+double DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const PlanBoxIndex::Entry& e,
+                  const BoxOf& box_of) {
+    return e.exact && box.Upright() ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, box_of(e.index));
+}
+
+// Whether a box of those around, but `own`, comes nearer than `limit` to the box: of those a search
+// of the box itself looks at. The box found goes first, for the next place beside it.
+template <typename BoxOf>
+bool Crowded(const exchange::TextBox& box, double limit, Around& around, size_t own, const BoxOf& box_of) {
+    const exchange::PlanBounds bounds = box.Bounds();
+    const PlanBox plan = Plan(bounds);
+    for (PlanBoxIndex::Entry& e : around) {
+        if (e.index != own && !PlanBoxIndex::Apart(e, plan, limit) && DistanceTo(box, bounds, e, box_of) < limit) {
+            std::swap(e, around.front());
+            return true;
+        }
+    }
+    return false;
+}
 
 PlanBoxIndex IndexOf(const std::vector<exchange::TextBox>& boxes, size_t first, size_t end) {
-    std::vector<PlanBox> bounds;
-    std::vector<exchange::PlanPoint> starts;
-    bounds.reserve(end - first);
-    starts.reserve(end - first);
-    for (size_t i = first; i < end; ++i) {
-        bounds.push_back(BoundsOf(boxes[i]));
-        starts.push_back({boxes[i].x, boxes[i].y});
-    }
-    return PlanBoxIndex(bounds, starts, {});
+    std::vector<PlanBoxIndex::Entry> entries;
+    entries.reserve(end - first);
+    for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(boxes[i], i - first, 0));
+    return PlanBoxIndex(std::move(entries));
 }
 
 // Boxes added before they are put in a tree.
@@ -90,94 +112,62 @@ constexpr size_t kLoose = 16;
 }  // namespace
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
-    : boxes_(std::move(boxes)), reach_(boxes_.size(), 0), place_(boxes_.size(), 0) {
-    for (size_t i = 0; i < boxes_.size() && i < reach.size(); ++i)
-        reach_[i] = reach[i] > 0 && std::isfinite(reach[i]) ? reach[i] : 0;
-    upright_ = PartOf(true);
-    turned_ = PartOf(false);
-}
-
-LabelBoxes::Part LabelBoxes::PartOf(bool upright) {
-    Part part;
-    std::vector<PlanBox> bounds;
-    std::vector<exchange::PlanPoint> starts;
-    std::vector<double> reach;
+    : boxes_(std::move(boxes)), reach_(boxes_.size(), 0) {
+    std::vector<PlanBoxIndex::Entry> entries;
+    entries.reserve(boxes_.size());
     for (size_t i = 0; i < boxes_.size(); ++i) {
-        if (boxes_[i].Upright() != upright) continue;
-        place_[i] = static_cast<uint32_t>(part.labels.size());
-        part.labels.push_back(static_cast<uint32_t>(i));
-        bounds.push_back(BoundsOf(boxes_[i]));
-        starts.push_back({boxes_[i].x, boxes_[i].y});
-        reach.push_back(reach_[i]);
+        if (i < reach.size() && reach[i] > 0 && std::isfinite(reach[i])) reach_[i] = reach[i];
+        entries.push_back(EntryOf(boxes_[i], i, reach_[i]));
     }
-    part.index = PlanBoxIndex(bounds, starts, reach, [&](size_t a, size_t b) {
-        const uint32_t i = part.labels[a], j = part.labels[b];
-        return Same(boxes_[i], boxes_[j]) && reach_[i] == reach_[j];
-    });
-    return part;
-}
-
-double LabelBoxes::DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const Part& part,
-                              const PlanBoxIndex::Entry& e) const {
-    // Two upright boxes are as far apart as their bounds, which the entry holds.
-    if (&part == &upright_ && box.Upright()) return exchange::Distance(bounds, Bounds(e.box));
-    return exchange::Distance(box, boxes_[part.labels[e.index]]);
+    index_ = PlanBoxIndex(std::move(entries), [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     const exchange::PlanBounds bounds = number.Bounds();
-    const PlanBox box{bounds.left, bounds.bottom, bounds.right, bounds.top};
+    const PlanBox box = Plan(bounds);
     const exchange::PlanPoint start{number.x, number.y};
+    const bool upright = number.Upright();
+    auto box_of = [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; };
     size_t nearest = Size();
     double best = kInfinity, best_start = kInfinity;
-    for (const Part* part : {&upright_, &turned_}) {
-        const bool upright = part == &upright_ && number.Upright();
-        // No label of a region can do better than its bounds allow: nearer, or as near with a
-        // nearer start, or as near with as near a start and an earlier place.
-        // The nearest parts first, of those as near the nearest starts.
-        auto look = [&](const PlanBoxIndex::Region& r) {
-            if (PlanBoxIndex::Apart(r, box, 0)) return PlanBoxIndex::kNever;
-            const double d = upright ? UprightBound(box, r.boxes) : TurnedBound(box, r.boxes);
-            if (d > best || d >= r.reach) return PlanBoxIndex::kNever;
-            const double s = StartBound(start, r.starts);
-            if (d >= best && (s > best_start || (s >= best_start && part->labels[r.first] > nearest))) return PlanBoxIndex::kNever;
-            return PlanBoxIndex::Promise{d, s};
-        };
-        auto visit = [&](const PlanBoxIndex::Entry& e) {
-            if (PlanBoxIndex::Apart(e, box, 0)) return true;
-            const double d = DistanceTo(number, bounds, *part, e);
-            if (!(d < e.reach)) return true;
-            const double s = std::hypot(number.x - e.start.x, number.y - e.start.y);
-            const size_t i = part->labels[e.index];
-            if (d < best || (d == best && (s < best_start || (s == best_start && i < nearest)))) {
-                best = d;
-                best_start = s;
-                nearest = i;
-            }
-            return true;
-        };
-        // Of labels alike only the first can be the nearest.
-        part->index.Search(look, visit, PlanBoxIndex::Alike::First);
-    }
+    // No label of a region can do better than its bounds allow: nearer, or as near with a nearer
+    // start, or as near with as near a start and an earlier place. The nearest regions first, of
+    // those as near the nearest starts.
+    auto look = [&](const PlanBoxIndex::Region& r) {
+        if (PlanBoxIndex::Apart(r, box, 0)) return PlanBoxIndex::kNever;
+        const double d = upright && r.exact ? UprightBound(box, r.boxes) : TurnedBound(box, r.boxes);
+        if (d > best || d >= r.reach) return PlanBoxIndex::kNever;
+        const double s = StartBound(start, r.starts);
+        if (d >= best && (s > best_start || (s >= best_start && r.first > nearest))) return PlanBoxIndex::kNever;
+        return PlanBoxIndex::Promise{d, s};
+    };
+    auto visit = [&](const PlanBoxIndex::Entry& e) {
+        if (PlanBoxIndex::Apart(e, box, 0)) return true;
+        const double d = DistanceTo(number, bounds, e, box_of);
+        if (!(d < e.reach)) return true;
+        const double s = std::hypot(number.x - e.start.x, number.y - e.start.y);
+        if (d < best || (d == best && (s < best_start || (s == best_start && e.index < nearest)))) {
+            best = d;
+            best_start = s;
+            nearest = e.index;
+        }
+        return true;
+    };
+    // Of labels alike only the first can be the nearest.
+    index_.Search(look, visit, PlanBoxIndex::Alike::First);
     return nearest;
 }
 
-bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own) const {
-    const exchange::PlanBounds bounds = box.Bounds();
-    const PlanBox plan{bounds.left, bounds.bottom, bounds.right, bounds.top};
-    bool crowded = false;
-    for (const Part* part : {&upright_, &turned_}) {
-        const bool owns = own < Size() && boxes_[own].Upright() == (part == &upright_);
-        part->index.Near(
-            plan, limit,
-            [&](const PlanBoxIndex::Entry& e) {
-                crowded = part->labels[e.index] != own && DistanceTo(box, bounds, *part, e) < limit;
-                return !crowded;
-            },
-            owns ? place_[own] : PlanBoxIndex::kNowhere);
-        if (crowded) return true;
-    }
-    return false;
+void LabelBoxes::Find(const exchange::PlanBounds& area, double limit, Around& around) const {
+    around.clear();
+    index_.Near(Plan(area), limit, [&](const PlanBoxIndex::Entry& e) {
+        around.push_back(e);
+        return true;
+    });
+}
+
+bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const {
+    return Crowded(box, limit, around, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
 }
 
 ClearBoxes::ClearBoxes(std::vector<exchange::TextBox> boxes)
@@ -202,32 +192,26 @@ void ClearBoxes::Forget() {
     indexed_ = 0;
 }
 
-bool ClearBoxes::Crowd(const std::vector<exchange::TextBox>& boxes, size_t first, const PlanBoxIndex& index,
-                       const exchange::TextBox& box, double limit) {
-    const exchange::PlanBounds bounds = box.Bounds();
-    const PlanBox plan{bounds.left, bounds.bottom, bounds.right, bounds.top};
-    const bool upright = box.Upright();
-    bool crowded = false;
-    index.Near(plan, limit, [&](const PlanBoxIndex::Entry& e) {
-        const exchange::TextBox& other = boxes[first + e.index];
-        // Two upright boxes are as far apart as their bounds, which the entry holds.
-        const double d = upright && other.Upright() ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, other);
-        crowded = d < limit;
-        return !crowded;
-    });
-    return crowded;
+void ClearBoxes::Find(const exchange::PlanBounds& area, double limit, Around& around) const {
+    around.clear();
+    const PlanBox plan = Plan(area);
+    auto take = [&](const PlanBoxIndex& index, size_t first) {
+        index.Near(plan, limit, [&](const PlanBoxIndex::Entry& e) {
+            around.push_back(e);
+            around.back().index = static_cast<uint32_t>(first + e.index);
+            return true;
+        });
+    };
+    take(index_, 0);
+    for (const Level& level : levels_) take(level.index, given_.size() + level.first);
+    for (size_t i = indexed_; i < added_.size(); ++i) {
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
+        if (!PlanBoxIndex::Apart(e, plan, limit)) around.push_back(e);
+    }
 }
 
-bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit) const {
-    if (Crowd(given_, 0, index_, box, limit)) return true;
-    for (const Level& level : levels_)
-        if (Crowd(added_, level.first, level.index, box, limit)) return true;
-    const PlanBox bounds = BoundsOf(box);
-    for (size_t i = indexed_; i < added_.size(); ++i) {
-        const PlanBoxIndex::Entry e{BoundsOf(added_[i]), {added_[i].x, added_[i].y}, 0, i};
-        if (!PlanBoxIndex::Apart(e, bounds, limit) && exchange::Distance(box, added_[i]) < limit) return true;
-    }
-    return false;
+bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit, Around& around) const {
+    return Crowded(box, limit, around, kNoBox, [&](size_t i) -> const exchange::TextBox& { return Box(i); });
 }
 
 }  // namespace brenvik::sleeve_list

@@ -12,6 +12,9 @@
 
 namespace brenvik::sleeve_list {
 
+// The boxes that stand about an area, found once for the searches of several places in it.
+using Around = std::vector<PlanBoxIndex::Entry>;
+
 // The labels' boxes, each with its reach: how far a number may stand from it and be its own.
 class LabelBoxes {
 public:
@@ -26,25 +29,17 @@ public:
     // The label whose box is nearest to the number's box, nearer than the label's reach: on equal
     // distance the nearer start point, then the first. Size() when none.
     size_t Nearest(const exchange::TextBox& number) const;
-    // Whether a label other than `own` comes nearer than `limit` to the box.
-    bool Crowd(const exchange::TextBox& box, double limit, size_t own) const;
+    // Replaces `around` with every label a search nearer than `limit` to a box within `area` looks at.
+    void Find(const exchange::PlanBounds& area, double limit, Around& around) const;
+    // Whether a label other than `own` comes nearer than `limit` to the box, of those `around` it
+    // (Find for an area holding the box, with a limit at least this one); the one found is put
+    // first in `around`.
+    bool Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const;
 
 private:
-    // The upright labels apart from the turned ones: distances between upright boxes are those
-    // of their bounds, so a part of the tree can tell exactly how near its labels may come.
-    struct Part {
-        std::vector<uint32_t> labels;  // the labels it holds, in their order
-        PlanBoxIndex index;
-    };
-    Part PartOf(bool upright);
-    // The distance from the box to the label of an entry of `part`, as exchange::Distance gives it.
-    double DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const Part& part,
-                      const PlanBoxIndex::Entry& e) const;
-
     std::vector<exchange::TextBox> boxes_;
     std::vector<double> reach_;
-    std::vector<uint32_t> place_;  // where each label stands in its part
-    Part upright_, turned_;
+    PlanBoxIndex index_;
 };
 
 // Boxes a new number keeps clear of: the selection's other texts, and the new numbers placed,
@@ -58,22 +53,25 @@ public:
     void Add(const exchange::TextBox& box);
     // Forgets the boxes added.
     void Forget();
-    // Whether some box comes nearer than `limit` to the box.
-    bool Crowd(const exchange::TextBox& box, double limit) const;
+    // Replaces `around` with every box a search nearer than `limit` to a box within `area` looks at.
+    void Find(const exchange::PlanBounds& area, double limit, Around& around) const;
+    // Whether some box comes nearer than `limit` to the box, of those `around` it (Find for an
+    // area holding the box, with a limit at least this one, and no box added since); the one
+    // found is put first in `around`.
+    bool Crowd(const exchange::TextBox& box, double limit, Around& around) const;
 
 private:
-    struct Level {
-        size_t first;  // the first of the added boxes it holds; it holds them all up to the next level
-        PlanBoxIndex index;
-    };
-    static bool Crowd(const std::vector<exchange::TextBox>& boxes, size_t first, const PlanBoxIndex& index,
-                      const exchange::TextBox& box, double limit);
+    const exchange::TextBox& Box(size_t i) const { return i < given_.size() ? given_[i] : added_[i - given_.size()]; }
 
     std::vector<exchange::TextBox> given_;
     PlanBoxIndex index_;
     // The added boxes in trees of 16, 32, 64 … of them, the largest first, each made anew from
     // the smaller ones when one is added (so each box is sorted in some log₂ n trees), and the last
     // few not in a tree yet.
+    struct Level {
+        size_t first;  // the first of the added boxes it holds; it holds them all up to the next level
+        PlanBoxIndex index;
+    };
     std::vector<exchange::TextBox> added_;
     std::vector<Level> levels_;
     size_t indexed_ = 0;  // the added boxes in the trees

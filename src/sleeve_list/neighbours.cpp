@@ -237,22 +237,25 @@ double Distance(const PlanBox& a, const PlanBox& b) {
 
 namespace {
 
-// A box in the tree as it is built: halved along x and y by its middle, or by its start point.
+// A box in the tree as it is built: halved along x and y by its middle.
 struct BoxItem {
     double low[4], high[4];  // x and y of the box, x and y of the start
     double reach;
-    size_t index;
+    uint32_t index;
+    bool exact;
     double Low(size_t d) const { return low[d]; }
     double High(size_t d) const { return high[d]; }
     double Centre(size_t d) const {
-        const double c = d < 2 ? low[d] + high[d] : low[d];  // twice the middle: the same order
-        return std::isnan(c) ? 0 : c;  // a box from -∞ to ∞: any place will do, its bounds tell the rest
+        const double c = low[d] + high[d];  // twice the middle: the same order
+        return std::isnan(c) ? 0 : c;       // a box from -∞ to ∞: any place will do, its bounds tell the rest
     }
     double Widest() const { return reach; }
     size_t Index() const { return index; }
 };
 
-bool NoBounds(const PlanBox& b) { return std::isnan(b.left + b.bottom + b.right + b.top); }
+bool NoBounds(const PlanBoxIndex::Entry& e) {
+    return std::isnan(e.box.left + e.box.bottom + e.box.right + e.box.top + e.start.x + e.start.y);
+}
 
 // Boxes of other bounds, start or reach are never alike: only the others are asked about.
 bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b, const std::function<bool(size_t, size_t)>& alike) {
@@ -260,39 +263,38 @@ bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b, const
     return bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
            bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) &&
            bits(a.start.x) == bits(b.start.x) && bits(a.start.y) == bits(b.start.y) && bits(a.reach) == bits(b.reach) &&
-           alike(a.index, b.index);
+           a.exact == b.exact && alike(a.index, b.index);
 }
 
-std::vector<exchange::PlanPoint> LowerLeft(std::span<const PlanBox> boxes) {
-    std::vector<exchange::PlanPoint> starts(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) starts[i] = {boxes[i].left, boxes[i].bottom};
-    return starts;
+std::vector<PlanBoxIndex::Entry> EntriesOf(std::span<const PlanBox> boxes) {
+    std::vector<PlanBoxIndex::Entry> entries(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        entries[i] = {boxes[i], {boxes[i].left, boxes[i].bottom}, 0, static_cast<uint32_t>(i), true};
+    return entries;
 }
 
 }  // namespace
 
-PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) : PlanBoxIndex(boxes, LowerLeft(boxes), {}) {}
+PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) : PlanBoxIndex(EntriesOf(boxes)) {}
 
-PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const exchange::PlanPoint> starts,
-                           std::span<const double> reach, const std::function<bool(size_t, size_t)>& alike) {
+PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(size_t, size_t)>& alike) {
     std::vector<BoxItem> items;
-    items.reserve(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const PlanBox& b = boxes[i];
-        const exchange::PlanPoint at = starts[i];
-        const double r = i < reach.size() ? reach[i] : 0;
-        if (NoBounds(b) || std::isnan(at.x + at.y))
-            loose_.push_back({b, at, r, i});
+    items.reserve(entries.size());
+    for (const Entry& e : entries) {
+        if (NoBounds(e))
+            loose_.push_back(e);
         else
-            items.push_back({{b.left, b.bottom, at.x, at.y}, {b.right, b.top, at.x, at.y}, r, i});
+            items.push_back({{e.box.left, e.box.bottom, e.start.x, e.start.y}, {e.box.right, e.box.top, e.start.x, e.start.y},
+                             e.reach, e.index, e.exact});
     }
+    entries = {};
     const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(items);
     entries_.reserve(items.size());
     for (const BoxItem& item : items)
-        entries_.push_back({{item.low[0], item.low[1], item.high[0], item.high[1]}, {item.low[2], item.low[3]}, item.reach, item.index});
+        entries_.push_back({{item.low[0], item.low[1], item.high[0], item.high[1]}, {item.low[2], item.low[3]}, item.reach,
+                            item.index, item.exact});
     items = {};
     nodes_.resize(nodes.size());
-    leaf_.assign(boxes.size(), kNoLeaf);
     // The halves follow their node: from the last node back, each node's halves are known.
     for (size_t k = nodes.size(); k-- > 0;) {
         const brenvik::sleeve_list::Node<4>& from = nodes[k];
@@ -300,14 +302,15 @@ PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const excha
         node.region = {{from.low[0], from.low[1], from.high[0], from.high[1]},
                        {from.low[2], from.low[3], from.high[2], from.high[3]},
                        from.widest,
-                       from.lowest};
+                       from.lowest,
+                       true};
         node.begin = static_cast<uint32_t>(from.begin);
         node.end = static_cast<uint32_t>(from.end);
         node.first_child = static_cast<uint32_t>(from.first_child);
         if (from.first_child == 0) {
             for (uint32_t i = node.begin; i < node.end; ++i) {
-                leaf_[entries_[i].index] = static_cast<uint32_t>(k);
                 if (entries_[i].index == from.lowest) node.first_at = i;
+                node.region.exact = node.region.exact && entries_[i].exact;
             }
             node.alike = static_cast<bool>(alike);
             for (uint32_t i = node.begin; i < node.end && node.alike; ++i)
@@ -316,6 +319,7 @@ PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const excha
             const Node& a = nodes_[from.first_child];
             const Node& b = nodes_[from.first_child + 1];
             node.first_at = a.region.first < b.region.first ? a.first_at : b.first_at;
+            node.region.exact = a.region.exact && b.region.exact;
             node.alike = a.alike && b.alike && SameEntry(entries_[a.first_at], entries_[b.first_at], alike);
         }
     }

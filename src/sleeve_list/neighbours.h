@@ -57,31 +57,31 @@ public:
     struct Entry {
         PlanBox box;
         exchange::PlanPoint start;  // within the box
-        double reach = 0;           // 0 or more
-        size_t index = 0;           // its place among the boxes given
+        double reach = 0;           // 0 or more, finite
+        uint32_t index = 0;         // what the caller knows it by
+        bool exact = false;         // the box is its bounds (an upright text's), not only within them
     };
     // What a search sees of a part of the tree before it goes in.
     struct Region {
         PlanBox boxes;   // around every box in it
         PlanBox starts;  // around their start points
         double reach;    // the widest reach in it
-        size_t first;    // the first of its boxes among those given
+        size_t first;    // the lowest index in it
+        bool exact;      // every box in it exact
     };
 
     // An index of no boxes.
     PlanBoxIndex() = default;
-    // The boxes must be finite; each starts at its lower left corner, with no reach.
+    // The boxes must be finite; each starts at its lower left corner, with no reach, its index its
+    // place among them.
     explicit PlanBoxIndex(std::span<const PlanBox> boxes);
-    // Box i starts at starts[i] (as many as the boxes) and reaches reach[i] (finite and 0 or more;
-    // 0 where `reach` is shorter) farther. Boxes for which alike(i, j) holds are the same to the
-    // caller's searches that ask for the first of them alone (Alike::First); it is asked only of
-    // boxes of the same bounds, start and reach. A box whose bounds are not a number is seen by
-    // every search.
-    PlanBoxIndex(std::span<const PlanBox> boxes, std::span<const exchange::PlanPoint> starts,
-                 std::span<const double> reach, const std::function<bool(size_t, size_t)>& alike = nullptr);
+    // Boxes of the same bounds, start and reach for which alike(i, j) holds of their indexes are
+    // the same to the caller's searches that ask for the first of them alone (Alike::First). A
+    // box whose bounds are not a number is seen by every search.
+    explicit PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(size_t, size_t)>& alike = nullptr);
 
     // Replaces `found` with the index of every box whose distance to `box` is at most `limit`,
-    // in the order of `boxes`.
+    // in their order.
     void Within(const PlanBox& box, double limit, std::vector<size_t>& found) const;
 
     // Whether no box of the region, or the entry's box, widened by its reach, comes within
@@ -94,11 +94,10 @@ public:
     static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 
     // Calls visit(entry) for every box that is not Apart from `box`: every box whose plan distance
-    // is within `limit` plus its reach, and a few more. Until visit returns false. The boxes that
-    // stand beside box `beside` in the tree come first: a caller looking for one box near a box
-    // it knows is near finds it soonest.
+    // is within `limit` plus its reach, and a few more. Until visit returns false; the boxes
+    // nearest to `box` first.
     template <typename Visit>
-    void Near(const PlanBox& box, double limit, Visit&& visit, size_t beside = kNowhere) const;
+    void Near(const PlanBox& box, double limit, Visit&& visit) const;
 
     // Whether a search sees each of the boxes alike, or only the first.
     enum class Alike { Each, First };
@@ -112,10 +111,9 @@ public:
     static constexpr Promise kNever{std::numeric_limits<double>::infinity(), 0};
     // Goes into each part of the tree whose look(region) (a Promise) is kept, the more promising
     // first, and asks again right before going in (the caller may know more by then); calls
-    // visit(entry) for the boxes of each part it reaches, until visit returns false. The part
-    // holding box `beside` and the boxes next to it comes first.
+    // visit(entry) for the boxes of each part it reaches, until visit returns false.
     template <typename Look, typename Visit>
-    void Search(Look&& look, Visit&& visit, Alike alike = Alike::Each, size_t beside = kNowhere) const;
+    void Search(Look&& look, Visit&& visit, Alike alike = Alike::Each) const;
 
     PlanBoxIndex(PlanBoxIndex&&) noexcept;
     PlanBoxIndex& operator=(PlanBoxIndex&&) noexcept;
@@ -130,11 +128,11 @@ private:
         bool alike = false;           // all its boxes alike
     };
     static bool Apart(const PlanBox& o, double reach, const PlanBox& box, double limit) {
-        return o.left - reach > box.right + limit || box.left > o.right + reach + limit || o.bottom - reach > box.top + limit ||
-               box.bottom > o.top + reach + limit;
+        // All four sides compared, without a branch on each: which boxes are apart is the data's.
+        return (o.left - reach > box.right + limit) | (box.left > o.right + reach + limit) |
+               (o.bottom - reach > box.top + limit) | (box.bottom > o.top + reach + limit);
     }
 
-    static constexpr uint32_t kNoLeaf = std::numeric_limits<uint32_t>::max();
     // Visits the boxes of a node that a search goes into; false once visit returned false.
     template <typename Visit>
     bool VisitNode(const Node& node, Visit& visit, Alike alike) const;
@@ -142,19 +140,19 @@ private:
     std::vector<Entry> entries_;  // in the tree's order
     std::vector<Node> nodes_;     // the root first
     std::vector<Entry> loose_;    // those without bounds
-    std::vector<uint32_t> leaf_;  // the leaf of each box given; kNoLeaf for a loose one
 };
 
 template <typename Visit>
-void PlanBoxIndex::Near(const PlanBox& box, double limit, Visit&& visit, size_t beside) const {
+void PlanBoxIndex::Near(const PlanBox& box, double limit, Visit&& visit) const {
     // The parts nearest to the box first: a caller looking for one box near it finds it soonest.
     Search(
         [&](const Region& r) {
             if (Apart(r, box, limit)) return kNever;
-            return Promise{std::max({0.0, r.boxes.left - box.right, box.left - r.boxes.right, r.boxes.bottom - box.top,
-                                     box.bottom - r.boxes.top})};
+            const double x = std::max(r.boxes.left - box.right, box.left - r.boxes.right);
+            const double y = std::max(r.boxes.bottom - box.top, box.bottom - r.boxes.top);
+            return Promise{std::max(std::max(x, y), 0.0)};
         },
-        [&](const Entry& e) { return Apart(e, box, limit) || visit(e); }, Alike::Each, beside);
+        [&](const Entry& e) { return Apart(e, box, limit) || visit(e); });
 }
 
 template <typename Visit>
@@ -166,13 +164,10 @@ bool PlanBoxIndex::VisitNode(const Node& node, Visit& visit, Alike alike) const 
 }
 
 template <typename Look, typename Visit>
-void PlanBoxIndex::Search(Look&& look, Visit&& visit, Alike alike, size_t beside) const {
+void PlanBoxIndex::Search(Look&& look, Visit&& visit, Alike alike) const {
     for (const Entry& e : loose_)
         if (!visit(e)) return;
     if (nodes_.empty()) return;
-    const uint32_t first_leaf = beside < leaf_.size() ? leaf_[beside] : kNoLeaf;
-    if (first_leaf != kNoLeaf && look(nodes_[first_leaf].region).Kept() && !VisitNode(nodes_[first_leaf], visit, alike))
-        return;
     // Halving gives at most 64 levels; a node pushes its two halves in place of itself.
     uint32_t pending[2 * 64 + 2];
     size_t top = 0;
@@ -180,7 +175,7 @@ void PlanBoxIndex::Search(Look&& look, Visit&& visit, Alike alike, size_t beside
     while (top > 0) {
         const uint32_t at = pending[--top];
         const Node& node = nodes_[at];
-        if (at == first_leaf || !look(node.region).Kept()) continue;
+        if (!look(node.region).Kept()) continue;
         if (node.first_child == 0 || (node.alike && alike == Alike::First)) {
             if (!VisitNode(node, visit, alike)) return;
             continue;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "exchange/text_type.h"
 #include "sleeve_list/list_output.h"
@@ -12,6 +14,8 @@ namespace {
 
 // Beyond this a coordinate would no longer be written as a plain number (the host's form).
 constexpr double kLargestPlace = 1e14;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::vector<size_t> LabelTexts(const SleeveList& list) {
     std::vector<size_t> texts;
@@ -56,15 +60,11 @@ double WrittenCoordinate(double v) {
 }
 
 NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list)
-    : labels_(LabelBoxesOf(selection, LabelTexts(list))), texts_(LabelTexts(list)), others_(OtherBoxes(selection, texts_)) {}
+    : NumberPlaces(selection, LabelTexts(list)) {}
 
-bool NumberPlaces::Qualifies(const exchange::TextBox& number, size_t own, double height) {
-    const double margin = kPlaceMargin * height;
-    if (!(std::abs(number.x) <= kLargestPlace && std::abs(number.y) <= kLargestPlace)) return false;
-    // Clear of its own label too, and well within its reach.
-    const double mine = exchange::Distance(number, labels_.Box(own));
-    if (!(mine >= margin && mine + margin < labels_.Reach(own))) return false;
-    return !labels_.Crowd(number, mine + margin, own) && !others_.Crowd(number, margin);
+NumberPlaces::NumberPlaces(const exchange::Selection& selection, const std::vector<size_t>& texts)
+    : labels_(LabelBoxesOf(selection, texts)), label_of_text_(selection.texts.size(), 0), others_(OtherBoxes(selection, texts)) {
+    for (size_t l = 0; l < texts.size(); ++l) label_of_text_[texts[l]] = static_cast<uint32_t>(l);
 }
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
@@ -77,12 +77,22 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
         if (!type.error.empty() || !(h > 0) || !(type.size.height > 0) || !(type.size.width > 0)) continue;
         const double length = exchange::TextLength(SleeveNumber(row.number), type.size);
         if (!(length > 0) || !(length <= kLargestValue)) continue;
-        const size_t own = static_cast<size_t>(std::lower_bound(texts_.begin(), texts_.end(), row.text) - texts_.begin());
+        const size_t own = label_of_text_[row.text];
         const exchange::TextBox& label = row.box;
+        const double margin = kPlaceMargin * h;
+        // Before the start, after the end, above the start, below it; half a height away, then a
+        // quarter: each of them where it stands clear of its own label and well within its reach.
+        struct Candidate {
+            exchange::TextBox box;
+            double limit;  // nearer than this to another label, it would be that label's
+        };
+        Candidate candidates[8];
+        size_t count = 0;
+        exchange::PlanBounds area{kInfinity, kInfinity, -kInfinity, -kInfinity};
+        double limit = 0;
         // Along the label's line of characters and across it (a quarter turn anticlockwise).
         const double ux = label.ux, uy = label.uy, nx = -uy, ny = ux;
-        // Before the start, after the end, above the start, below it; half a height away, then a quarter.
-        for (int side = 0; side < 4 && !row.new_number; ++side) {
+        for (int side = 0; side < 4; ++side) {
             for (double gap : {0.5 * h, 0.25 * h}) {
                 const double along = side == 0 ? -(gap + length) : side == 1 ? label.length + gap : 0;
                 const double across = side == 2 ? h + gap : side == 3 ? -(h + gap) : 0;
@@ -90,10 +100,29 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
                 const double y = WrittenCoordinate(label.y + uy * along + ny * across);
                 const exchange::TextBox number = exchange::TextBox::Of(
                     x, y, WrittenCoordinate(ux * length), WrittenCoordinate(uy * length), type.size.height, label.vertical);
-                if (Qualifies(number, own, h)) {
-                    row.new_number = number;
-                    break;
-                }
+                if (!(std::abs(number.x) <= kLargestPlace && std::abs(number.y) <= kLargestPlace)) continue;
+                const double mine = exchange::Distance(number, label);
+                if (!(mine >= margin && mine + margin < labels_.Reach(own))) continue;
+                candidates[count++] = {number, mine + margin};
+                const exchange::PlanBounds b = number.Bounds();
+                area = {std::min(area.left, b.left), std::min(area.bottom, b.bottom), std::max(area.right, b.right),
+                        std::max(area.top, b.top)};
+                limit = std::max(limit, mine + margin);
+            }
+        }
+        if (count == 0) continue;
+        // What stands about them, looked up once for all of them (the other texts once a place
+        // comes near no other label): the first that comes near no other label, nor any other text
+        // or new number, is the place.
+        labels_.Find(area, limit, labels_around_);
+        bool others_found = false;
+        for (const Candidate& c : std::span(candidates, count)) {
+            if (labels_.Crowd(c.box, c.limit, own, labels_around_)) continue;
+            if (!others_found) others_.Find(area, margin, others_around_);
+            others_found = true;
+            if (!others_.Crowd(c.box, margin, others_around_)) {
+                row.new_number = c.box;
+                break;
             }
         }
         if (row.new_number) others_.Add(*row.new_number);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "exchange/jwc_temp.h"
@@ -34,11 +35,12 @@ public:
     void Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection);
 
 private:
-    bool Qualifies(const exchange::TextBox& number, size_t own, double height);
+    NumberPlaces(const exchange::Selection& selection, const std::vector<size_t>& texts);
 
-    LabelBoxes labels_;           // the labels' boxes in the host's order, with their reach
-    std::vector<size_t> texts_;   // the text each of them is
-    ClearBoxes others_;           // every other text, then the new numbers placed
+    LabelBoxes labels_;                    // the labels' boxes in the host's order, with their reach
+    std::vector<uint32_t> label_of_text_;  // which of them each selected text is
+    ClearBoxes others_;                    // every other text, then the new numbers placed
+    Around labels_around_, others_around_;  // about a label's places, kept for their room
 };
 
 // The list of the host's selection with the places of its new numbers, as the window first shows it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -19,6 +20,11 @@ bool Looked(const TextBox& box, const TextBox& other, double reach, double limit
     const exchange::PlanBounds b = box.Bounds(), o = other.Bounds();
     return !(o.left - reach > b.right + limit || b.left > o.right + reach + limit || o.bottom - reach > b.top + limit ||
              b.bottom > o.top + reach + limit);
+}
+
+exchange::PlanBounds Union(const TextBox& a, const TextBox& b) {
+    const exchange::PlanBounds p = a.Bounds(), q = b.Bounds();
+    return {std::min(p.left, q.left), std::min(p.bottom, q.bottom), std::max(p.right, q.right), std::max(p.top, q.top)};
 }
 
 // Comparing every label: the nearest within its reach, then the nearer start, then the first.
@@ -76,6 +82,7 @@ TEST(BoxSearch, TheNearestLabelAndTheCrowdAreThoseOfMeasuringEveryBox) {
         std::vector<double> reach;
         for (size_t i = 0; i < labels.size(); ++i) reach.push_back(i % 5 == 0 ? 250 : 500);
         const LabelBoxes search(labels, reach);
+        Around around;
         for (int q = 0; q < 400; ++q) {
             const size_t own = static_cast<size_t>(q) % labels.size();
             const TextBox& near = labels[own];
@@ -86,9 +93,12 @@ TEST(BoxSearch, TheNearestLabelAndTheCrowdAreThoseOfMeasuringEveryBox) {
                                                turned ? 375 * std::cos(a) : 375, turned ? 375 * std::sin(a) : 0, 250,
                                                false);
             EXPECT_EQ(search.Nearest(number), NearestOfAll(labels, reach, number)) << layout << " " << q;
-            for (double limit : {0.0, 60.0, 300.0})
-                EXPECT_EQ(search.Crowd(number, limit, own), CrowdOfAll(labels, reach, number, limit, own))
+            for (double limit : {0.0, 60.0, 300.0}) {
+                // The labels about the number alone, or about it and the label (as about a label's places).
+                search.Find(q % 3 ? number.Bounds() : Union(number, near), limit + (q % 3) * 100, around);
+                EXPECT_EQ(search.Crowd(number, limit, own, around), CrowdOfAll(labels, reach, number, limit, own))
                     << layout << " " << q << " " << limit;
+            }
         }
     }
 }
@@ -98,13 +108,16 @@ TEST(BoxSearch, TheTextsNearAPlaceAreThoseGivenAndAddedUntilForgotten) {
     std::uniform_real_distribution<double> at(0, 20000), unit(0, 1);
     const std::vector<TextBox> given = Labels(0, random);
     ClearBoxes clear(given);
+    Around around;
     std::vector<TextBox> all = given;
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 300; ++i) {
             const TextBox box = TextBox::Of(at(random), at(random), unit(random) < 0.8 ? 375 : 300, unit(random) < 0.8 ? 0 : 200, 250,
                                             false);
-            for (double limit : {12.5, 400.0})
-                EXPECT_EQ(clear.Crowd(box, limit), CrowdOfAll(all, {}, box, limit, all.size())) << round << " " << i;
+            for (double limit : {12.5, 400.0}) {
+                clear.Find(i % 2 ? box.Bounds() : Union(box, given[static_cast<size_t>(i)]), limit, around);
+                EXPECT_EQ(clear.Crowd(box, limit, around), CrowdOfAll(all, {}, box, limit, all.size())) << round << " " << i;
+            }
             clear.Add(box);
             all.push_back(box);
         }
