@@ -60,10 +60,13 @@ double WrittenCoordinate(double v) {
 }
 
 NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list)
-    : NumberPlaces(selection, LabelTexts(list)) {}
+    : NumberPlaces(selection, list, LabelTexts(list)) {}
 
-NumberPlaces::NumberPlaces(const exchange::Selection& selection, const std::vector<size_t>& texts)
-    : labels_(LabelBoxesOf(selection, texts)), label_of_text_(selection.texts.size(), 0), others_(OtherBoxes(selection, texts)) {
+NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts)
+    : labels_(list.boxes && list.boxes->Size() == texts.size() ? list.boxes
+                                                                 : std::make_shared<const LabelBoxes>(LabelBoxesOf(selection, texts))),
+      label_of_text_(selection.texts.size(), 0),
+      others_(OtherBoxes(selection, texts)) {
     for (size_t l = 0; l < texts.size(); ++l) label_of_text_[texts[l]] = static_cast<uint32_t>(l);
 }
 
@@ -102,7 +105,7 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
                     x, y, WrittenCoordinate(ux * length), WrittenCoordinate(uy * length), type.size.height, label.vertical);
                 if (!(std::abs(number.x) <= kLargestPlace && std::abs(number.y) <= kLargestPlace)) continue;
                 const double mine = exchange::Distance(number, label);
-                if (!(mine >= margin && mine + margin < labels_.Reach(own))) continue;
+                if (!(mine >= margin && mine + margin < labels_->Reach(own))) continue;
                 candidates[count++] = {number, mine + margin};
                 const exchange::PlanBounds b = number.Bounds();
                 area = {std::min(area.left, b.left), std::min(area.bottom, b.bottom), std::max(area.right, b.right),
@@ -114,10 +117,10 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
         // What stands about them, looked up once for all of them (the other texts once a place
         // comes near no other label): the first that comes near no other label, nor any other text
         // or new number, is the place.
-        labels_.Find(area, limit, labels_around_);
+        labels_->Find(area, limit, labels_around_);
         bool others_found = false;
         for (const Candidate& c : std::span(candidates, count)) {
-            if (labels_.Crowd(c.box, c.limit, own, labels_around_)) continue;
+            if (labels_->Crowd(c.box, c.limit, own, labels_around_)) continue;
             if (!others_found) others_.Find(area, margin, others_around_);
             others_found = true;
             if (!others_.Crowd(c.box, margin, others_around_)) {

@@ -166,7 +166,8 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     std::sort(list.numbers.begin(), list.numbers.end());
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    const LabelBoxes search(std::move(boxes), reach);
+    list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
+    const LabelBoxes& search = *list.boxes;
     std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
     std::vector<exchange::PlanPoint> number_at(numbers.size());
     for (size_t k = 0; k < numbers.size(); ++k) number_at[k] = {texts[numbers[k].text].x, texts[numbers[k].text].y};

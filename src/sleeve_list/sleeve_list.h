@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,11 +51,16 @@ struct Sleeve {
     std::optional<exchange::TextBox> new_number;
 };
 
+class LabelBoxes;
+
 struct SleeveList {
     std::vector<Sleeve> rows;                 // by number, then reading order
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
     std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
+    // The labels' boxes in the host's order with their reach, as the numbers were found by them:
+    // the places of new numbers are found by them too.
+    std::shared_ptr<const LabelBoxes> boxes;
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
