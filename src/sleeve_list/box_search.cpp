@@ -99,6 +99,64 @@ bool Crowded(const exchange::TextBox& box, double limit, Around& around, size_t 
     return false;
 }
 
+// At most the distance from a box, upright or turned, to any box within `other`, all of them
+// upright where `exact`.
+double Bound(const PlanBox& box, bool upright, const PlanBox& other, bool exact) {
+    return upright && exact ? UprightBound(box, other) : TurnedBound(box, other);
+}
+
+// Whether a box of the index (known by first + its index) but `own` comes nearer than `limit` to
+// the box: of those a search of the box looks at, the nearest parts first, none whose bounds keep
+// its boxes at `limit` or farther.
+template <typename BoxOf>
+bool CrowdIn(const PlanBoxIndex& index, size_t first, const exchange::TextBox& box, double limit, size_t own,
+             const BoxOf& box_of) {
+    const exchange::PlanBounds bounds = box.Bounds();
+    const PlanBox plan = Plan(bounds);
+    const bool upright = box.Upright();
+    bool crowded = false;
+    index.Search(
+        [&](const PlanBoxIndex::Region& r) {
+            if (PlanBoxIndex::Apart(r, plan, limit)) return PlanBoxIndex::kNever;
+            const double d = Bound(plan, upright, r.boxes, r.exact);
+            return d < limit ? PlanBoxIndex::Promise{d} : PlanBoxIndex::kNever;
+        },
+        [&](const PlanBoxIndex::Entry& e) {
+            PlanBoxIndex::Entry known = e;
+            known.index = static_cast<uint32_t>(first + e.index);
+            crowded = known.index != own && !PlanBoxIndex::Apart(e, plan, limit) && DistanceTo(box, bounds, known, box_of) < limit;
+            return !crowded;
+        });
+    return crowded;
+}
+
+// Adds to `around` each box of the index (known by first + its index) that a search nearer than
+// `limit` to a box within `area` (upright ones where `upright`) looks at and its bounds allow to
+// come that near; false, with some of them, when they are more than `most`.
+bool Gather(const PlanBoxIndex& index, size_t first, const PlanBox& area, bool upright, double limit, size_t most,
+            Around& around) {
+    bool all = true;
+    index.Search(
+        [&](const PlanBoxIndex::Region& r) {
+            if (PlanBoxIndex::Apart(r, area, limit)) return PlanBoxIndex::kNever;
+            const double d = Bound(area, upright, r.boxes, r.exact);
+            return d < limit ? PlanBoxIndex::Promise{d} : PlanBoxIndex::kNever;
+        },
+        [&](const PlanBoxIndex::Entry& e) {
+            if (PlanBoxIndex::Apart(e, area, limit) || !(Bound(area, upright, e.box, e.exact) < limit)) return true;
+            all = around.size() < most;
+            if (!all) return false;
+            around.push_back(e);
+            around.back().index = static_cast<uint32_t>(first + e.index);
+            return true;
+        });
+    return all;
+}
+
+// The boxes a row's places gather at most: past them the places are looked up one by one, each
+// search ending at the first box that crowds it.
+constexpr size_t kMostAround = 64;
+
 PlanBoxIndex IndexOf(const std::vector<exchange::TextBox>& boxes, size_t first, size_t end) {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(end - first);
@@ -158,16 +216,17 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     return nearest;
 }
 
-void LabelBoxes::Find(const exchange::PlanBounds& area, double limit, Around& around) const {
+bool LabelBoxes::Find(const exchange::PlanBounds& area, bool upright, double limit, Around& around) const {
     around.clear();
-    index_.Near(Plan(area), limit, [&](const PlanBoxIndex::Entry& e) {
-        around.push_back(e);
-        return true;
-    });
+    return Gather(index_, 0, Plan(area), upright, limit, kMostAround, around);
 }
 
 bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const {
     return Crowded(box, limit, around, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
+}
+
+bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own) const {
+    return CrowdIn(index_, 0, box, limit, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
 }
 
 ClearBoxes::ClearBoxes(std::vector<exchange::TextBox> boxes)
@@ -192,26 +251,36 @@ void ClearBoxes::Forget() {
     indexed_ = 0;
 }
 
-void ClearBoxes::Find(const exchange::PlanBounds& area, double limit, Around& around) const {
+bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double limit, Around& around) const {
     around.clear();
     const PlanBox plan = Plan(area);
-    auto take = [&](const PlanBoxIndex& index, size_t first) {
-        index.Near(plan, limit, [&](const PlanBoxIndex::Entry& e) {
-            around.push_back(e);
-            around.back().index = static_cast<uint32_t>(first + e.index);
-            return true;
-        });
-    };
-    take(index_, 0);
-    for (const Level& level : levels_) take(level.index, given_.size() + level.first);
+    if (!Gather(index_, 0, plan, upright, limit, kMostAround, around)) return false;
+    for (const Level& level : levels_)
+        if (!Gather(level.index, given_.size() + level.first, plan, upright, limit, kMostAround, around)) return false;
     for (size_t i = indexed_; i < added_.size(); ++i) {
         const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
-        if (!PlanBoxIndex::Apart(e, plan, limit)) around.push_back(e);
+        if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.box, e.exact) < limit)) continue;
+        if (around.size() == kMostAround) return false;
+        around.push_back(e);
     }
+    return true;
 }
 
 bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit, Around& around) const {
     return Crowded(box, limit, around, kNoBox, [&](size_t i) -> const exchange::TextBox& { return Box(i); });
+}
+
+bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit) const {
+    auto box_of = [&](size_t i) -> const exchange::TextBox& { return Box(i); };
+    if (CrowdIn(index_, 0, box, limit, kNoBox, box_of)) return true;
+    for (const Level& level : levels_)
+        if (CrowdIn(level.index, given_.size() + level.first, box, limit, kNoBox, box_of)) return true;
+    const exchange::PlanBounds bounds = box.Bounds();
+    for (size_t i = indexed_; i < added_.size(); ++i) {
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
+        if (!PlanBoxIndex::Apart(e, Plan(bounds), limit) && DistanceTo(box, bounds, e, box_of) < limit) return true;
+    }
+    return false;
 }
 
 }  // namespace brenvik::sleeve_list

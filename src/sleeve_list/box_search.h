@@ -29,11 +29,14 @@ public:
     // The label whose box is nearest to the number's box, nearer than the label's reach: on equal
     // distance the nearer start point, then the first. Size() when none.
     size_t Nearest(const exchange::TextBox& number) const;
-    // Replaces `around` with every label a search nearer than `limit` to a box within `area` looks at.
-    void Find(const exchange::PlanBounds& area, double limit, Around& around) const;
-    // Whether a label other than `own` comes nearer than `limit` to the box, of those `around` it
-    // (Find for an area holding the box, with a limit at least this one); the one found is put
-    // first in `around`.
+    // Whether a label other than `own` comes nearer than `limit` to the box.
+    bool Crowd(const exchange::TextBox& box, double limit, size_t own) const;
+    // Replaces `around` with every label that may come nearer than `limit` to a box within `area`
+    // (upright boxes where `upright`), for the places of a label looked up together; false when
+    // they are too many to be worth it, and then `around` is of no use.
+    bool Find(const exchange::PlanBounds& area, bool upright, double limit, Around& around) const;
+    // Crowd of a box of that area, of the labels `around` it, with a limit at most that one; the
+    // one found is put first in `around`.
     bool Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const;
 
 private:
@@ -53,11 +56,11 @@ public:
     void Add(const exchange::TextBox& box);
     // Forgets the boxes added.
     void Forget();
-    // Replaces `around` with every box a search nearer than `limit` to a box within `area` looks at.
-    void Find(const exchange::PlanBounds& area, double limit, Around& around) const;
-    // Whether some box comes nearer than `limit` to the box, of those `around` it (Find for an
-    // area holding the box, with a limit at least this one, and no box added since); the one
-    // found is put first in `around`.
+    // Whether some box comes nearer than `limit` to the box.
+    bool Crowd(const exchange::TextBox& box, double limit) const;
+    // As LabelBoxes::Find; `around` is of no use once a box is added.
+    bool Find(const exchange::PlanBounds& area, bool upright, double limit, Around& around) const;
+    // Crowd of a box of that area, of the boxes `around` it; the one found is put first.
     bool Crowd(const exchange::TextBox& box, double limit, Around& around) const;
 
 private:

@@ -114,16 +114,18 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
             }
         }
         if (count == 0) continue;
-        // What stands about them, looked up once for all of them (the other texts once a place
-        // comes near no other label): the first that comes near no other label, nor any other text
-        // or new number, is the place.
-        labels_->Find(area, limit, labels_around_);
-        bool others_found = false;
+        // The first that comes near no other label, nor any other text or new number, is the
+        // place. What stands about them is looked up once for all of them (the other texts once a
+        // place comes near no other label), unless so much stands there that each search ends
+        // sooner at the first it comes to.
+        const bool upright = label.Upright();
+        const bool labels_found = labels_->Find(area, upright, limit, labels_around_);
+        enum { NotYet, Found, TooMany } others_found = NotYet;
         for (const Candidate& c : std::span(candidates, count)) {
-            if (labels_->Crowd(c.box, c.limit, own, labels_around_)) continue;
-            if (!others_found) others_.Find(area, margin, others_around_);
-            others_found = true;
-            if (!others_.Crowd(c.box, margin, others_around_)) {
+            if (labels_found ? labels_->Crowd(c.box, c.limit, own, labels_around_) : labels_->Crowd(c.box, c.limit, own))
+                continue;
+            if (others_found == NotYet) others_found = others_.Find(area, upright, margin, others_around_) ? Found : TooMany;
+            if (!(others_found == Found ? others_.Crowd(c.box, margin, others_around_) : others_.Crowd(c.box, margin))) {
                 row.new_number = c.box;
                 break;
             }

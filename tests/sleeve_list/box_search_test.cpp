@@ -77,6 +77,7 @@ std::vector<TextBox> Labels(int layout, std::mt19937& random) {
 TEST(BoxSearch, TheNearestLabelAndTheCrowdAreThoseOfMeasuringEveryBox) {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> off(-700, 700), unit(0, 1);
+    int too_many = 0;
     for (int layout = 0; layout < 7; ++layout) {
         const std::vector<TextBox> labels = Labels(layout, random);
         std::vector<double> reach;
@@ -94,13 +95,19 @@ TEST(BoxSearch, TheNearestLabelAndTheCrowdAreThoseOfMeasuringEveryBox) {
                                                false);
             EXPECT_EQ(search.Nearest(number), NearestOfAll(labels, reach, number)) << layout << " " << q;
             for (double limit : {0.0, 60.0, 300.0}) {
-                // The labels about the number alone, or about it and the label (as about a label's places).
-                search.Find(q % 3 ? number.Bounds() : Union(number, near), limit + (q % 3) * 100, around);
-                EXPECT_EQ(search.Crowd(number, limit, own, around), CrowdOfAll(labels, reach, number, limit, own))
-                    << layout << " " << q << " " << limit;
+                const bool want = CrowdOfAll(labels, reach, number, limit, own);
+                EXPECT_EQ(search.Crowd(number, limit, own), want) << layout << " " << q << " " << limit;
+                // The labels about the number alone, or about it and the label (as about a label's
+                // places), where they are few enough to be found together.
+                if (search.Find(q % 3 ? number.Bounds() : Union(number, near), !turned, limit + (q % 3) * 100, around)) {
+                    EXPECT_EQ(search.Crowd(number, limit, own, around), want) << layout << " " << q << " " << limit;
+                } else {
+                    ++too_many;
+                }
             }
         }
     }
+    EXPECT_GT(too_many, 0);  // on one point
 }
 
 TEST(BoxSearch, TheTextsNearAPlaceAreThoseGivenAndAddedUntilForgotten) {
@@ -115,8 +122,11 @@ TEST(BoxSearch, TheTextsNearAPlaceAreThoseGivenAndAddedUntilForgotten) {
             const TextBox box = TextBox::Of(at(random), at(random), unit(random) < 0.8 ? 375 : 300, unit(random) < 0.8 ? 0 : 200, 250,
                                             false);
             for (double limit : {12.5, 400.0}) {
-                clear.Find(i % 2 ? box.Bounds() : Union(box, given[static_cast<size_t>(i)]), limit, around);
-                EXPECT_EQ(clear.Crowd(box, limit, around), CrowdOfAll(all, {}, box, limit, all.size())) << round << " " << i;
+                const bool want = CrowdOfAll(all, {}, box, limit, all.size());
+                EXPECT_EQ(clear.Crowd(box, limit), want) << round << " " << i;
+                if (clear.Find(i % 2 ? box.Bounds() : Union(box, given[static_cast<size_t>(i)]), box.Upright(), limit, around)) {
+                    EXPECT_EQ(clear.Crowd(box, limit, around), want) << round << " " << i;
+                }
             }
             clear.Add(box);
             all.push_back(box);
