@@ -21,9 +21,14 @@ constexpr double kTurnedRounding = 1e-12;
 // No caller knows a box by this index.
 constexpr size_t kNoBox = std::numeric_limits<size_t>::max();
 
+// Whether the box's distance to an upright box is that of their bounds: an upright box of a place.
+bool ByBounds(const exchange::TextBox& box) {
+    return box.Upright() && !std::isnan(box.x + box.y + box.length + box.height + box.across);
+}
+
 PlanBoxIndex::Entry EntryOf(const exchange::TextBox& box, size_t index, double reach) {
     const exchange::PlanBounds b = box.Bounds();
-    return {{b.left, b.bottom, b.right, b.top}, {box.x, box.y}, reach, static_cast<uint32_t>(index), box.Upright()};
+    return {{b.left, b.bottom, b.right, b.top}, {box.x, box.y}, reach, static_cast<uint32_t>(index), ByBounds(box)};
 }
 
 exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
@@ -81,7 +86,7 @@ double StartBound(exchange::PlanPoint p, const PlanBox& starts) {
 template <typename BoxOf>
 double DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const PlanBoxIndex::Entry& e,
                   const BoxOf& box_of) {
-    return e.exact && box.Upright() ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, box_of(e.index));
+    return e.exact && ByBounds(box) ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, box_of(e.index));
 }
 
 // Whether a box of those around, but `own`, comes nearer than `limit` to the box: of those a search
@@ -113,7 +118,7 @@ bool CrowdIn(const PlanBoxIndex& index, size_t first, const exchange::TextBox& b
              const BoxOf& box_of) {
     const exchange::PlanBounds bounds = box.Bounds();
     const PlanBox plan = Plan(bounds);
-    const bool upright = box.Upright();
+    const bool upright = ByBounds(box);
     bool crowded = false;
     index.Search(
         [&](const PlanBoxIndex::Region& r) {
@@ -184,7 +189,7 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     const exchange::PlanBounds bounds = number.Bounds();
     const PlanBox box = Plan(bounds);
     const exchange::PlanPoint start{number.x, number.y};
-    const bool upright = number.Upright();
+    const bool upright = ByBounds(number);
     auto box_of = [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; };
     size_t nearest = Size();
     double best = kInfinity, best_start = kInfinity;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numeric>
 
 namespace brenvik::sleeve_list {
 namespace {
@@ -208,25 +207,6 @@ std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
         }
     }
     return found;
-}
-
-std::vector<size_t> NearbyOrder(std::span<const exchange::PlanPoint> points) {
-    const size_t n = points.size();
-    std::vector<size_t> order(n);
-    std::vector<uint64_t> key(n, 0);
-    for (int axis = 0; axis < 2; ++axis) {
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return axis == 0 ? points[a].x < points[b].x : points[a].y < points[b].y;
-        });
-        for (size_t rank = 0; rank < n; ++rank) {
-            const auto r = static_cast<uint32_t>(rank);
-            for (int bit = 0; bit < 32; ++bit) key[order[rank]] |= uint64_t{(r >> bit) & 1} << (2 * bit + axis);
-        }
-    }
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key[a] < key[b]; });
-    return order;
 }
 
 double Distance(const PlanBox& a, const PlanBox& b) {

@@ -35,11 +35,6 @@ struct Neighbour {
 // `sleeves`.
 std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves);
 
-// The points' places in an order in which points near one another mostly come together, whatever
-// their spread (their ranks along x and along y interleaved bit by bit): searches made in that
-// order find what they read in the cache. The points must be finite.
-std::vector<size_t> NearbyOrder(std::span<const exchange::PlanPoint> points);
-
 // A rectangle along the drawing's axes: a text's box, or what it covers when turned.
 struct PlanBox {
     double left = 0, bottom = 0, right = 0, top = 0;
@@ -91,14 +86,6 @@ public:
     }
     static bool Apart(const Entry& e, const PlanBox& box, double limit) { return Apart(e.box, e.reach, box, limit); }
 
-    static constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
-
-    // Calls visit(entry) for every box that is not Apart from `box`: every box whose plan distance
-    // is within `limit` plus its reach, and a few more. Until visit returns false; the boxes
-    // nearest to `box` first.
-    template <typename Visit>
-    void Near(const PlanBox& box, double limit, Visit&& visit) const;
-
     // Whether a search sees each of the boxes alike, or only the first.
     enum class Alike { Each, First };
     // How promising a part of the tree is to a search: the lower the sooner, by `first`, then by
@@ -141,19 +128,6 @@ private:
     std::vector<Node> nodes_;     // the root first
     std::vector<Entry> loose_;    // those without bounds
 };
-
-template <typename Visit>
-void PlanBoxIndex::Near(const PlanBox& box, double limit, Visit&& visit) const {
-    // The parts nearest to the box first: a caller looking for one box near it finds it soonest.
-    Search(
-        [&](const Region& r) {
-            if (Apart(r, box, limit)) return kNever;
-            const double x = std::max(r.boxes.left - box.right, box.left - r.boxes.right);
-            const double y = std::max(r.boxes.bottom - box.top, box.bottom - r.boxes.top);
-            return Promise{std::max(std::max(x, y), 0.0)};
-        },
-        [&](const Entry& e) { return Apart(e, box, limit) || visit(e); });
-}
 
 template <typename Visit>
 bool PlanBoxIndex::VisitNode(const Node& node, Visit& visit, Alike alike) const {

@@ -169,17 +169,12 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
     const LabelBoxes& search = *list.boxes;
     std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
-    std::vector<exchange::PlanPoint> number_at(numbers.size());
-    for (size_t k = 0; k < numbers.size(); ++k) number_at[k] = {texts[numbers[k].text].x, texts[numbers[k].text].y};
-    for (size_t k : NearbyOrder(number_at)) {
+    for (size_t k = 0; k < numbers.size(); ++k) {
         const exchange::TextBox box = selection.Box(numbers[k].text);
         if (!Within(box.length) || !Within(box.height)) continue;
         const size_t label = search.Nearest(box);
         if (label == labels.size()) continue;
-        // Of two equal numbers the first in the host's order.
-        const size_t& other = kept[label];
-        if (other == kNone || numbers[k].value < numbers[other].value || (numbers[k].value == numbers[other].value && k < other))
-            kept[label] = k;
+        if (kept[label] == kNone || numbers[k].value < numbers[kept[label]].value) kept[label] = k;
     }
     for (size_t l = 0; l < labels.size(); ++l) {
         if (kept[l] == kNone) continue;
