@@ -77,8 +77,8 @@ Kind KindOf(std::string_view b) {
 struct Scratch {
     std::u16string line;
     FieldList fields;
-    // The bytes of the last selected text the dialog keeps, its first last_size ones: copied on
-    // every text line of a selection, so only ever grown.
+    // The bytes of the last selected text line the dialog keeps, its first last_size ones: copied
+    // on every text line, so only ever grown.
     std::string last_text;
     size_t last_size = 0;
     std::u16string field;
@@ -97,6 +97,13 @@ struct Scratch {
 };
 
 constexpr uint32_t kUnnamed = std::numeric_limits<uint32_t>::max();
+
+// An empty selection that keeps what `keep` says.
+Selection Fresh(Selection::Keep keep) {
+    Selection selection;
+    selection.keep = keep;
+    return selection;
+}
 
 void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
     std::optional<double> v = TextTypeNumber(line);
@@ -267,7 +274,8 @@ bool TextBlanksCount(size_t head_blanks, const JwcTempData& data) {
     return head_blanks < 5 || (head_blanks == 5 && !data.TextSelected);
 }
 
-bool ReadHostShape(std::string_view bytes, const JwcTempData& data, HostTextLine& line) {
+// Counts the text's blanks too where the dialog's record (`data`) needs them.
+bool ReadHostShape(std::string_view bytes, const JwcTempData* data, HostTextLine& line) {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     const char* p = begin + 3;
@@ -293,7 +301,7 @@ bool ReadHostShape(std::string_view bytes, const JwcTempData& data, HostTextLine
         }
     }
     line.quote = static_cast<size_t>(p - begin);
-    if (TextBlanksCount(blanks, data)) {
+    if (data && TextBlanksCount(blanks, *data)) {
         // A blank right after a byte above ASCII may be the second byte of a character.
         for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
             if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
@@ -315,36 +323,54 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
     if (data.ChCount < INT32_MAX) ++data.ChCount;
 }
 
+// A text line of a selection that keeps the texts alone, once a range is known: its key, an ASCII
+// head and the quote, the text after it taken as the host wrote it. False for any other line,
+// which the general reading takes.
+bool TakeText(std::string_view bytes, Selection& selection) {
+    if (!selection.range) return false;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin + 3;
+    for (;; p += 8) {
+        if (p >= end) return false;
+        const uint64_t word = text::LoadWord(p, end);
+        const int quote = text::FirstMarked(text::BytesEqual(word, '"'));
+        const int valid = std::min<int>(quote, static_cast<int>(end - p));
+        if (text::Before(word & text::kTopBits, valid) != 0) return false;
+        if (quote < 8 && quote == valid) {
+            p += quote;
+            break;
+        }
+    }
+    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    selection.AddEncoded({kNowhere, kNowhere, 0, 0, bytes[1] == 'v'}, bytes.substr(static_cast<size_t>(p - begin) + 1));
+    return true;
+}
+
 // A range selection of many texts makes these lines the most frequent of those read. A selection
 // takes every "ch " and "cv " text with its start point and direction, the second to fifth fields
 // before the quote, in the state in force.
-void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
+void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    const bool taken = kind == Kind::SelectedText && selection;
-    if (taken) {
-        if (bytes.size() > SelectedText::kMaxSize || selection->bytes.size() + bytes.size() > SelectedText::kMaxBegin ||
-            selection->characters.size() + bytes.size() > SelectedText::kMaxBegin) {
-            scratch.text_too_long = true;
-            return;
-        }
-        TakeState(*selection, scratch);
+    if (bytes.size() > SelectedText::kMaxSize || selection.bytes.size() + bytes.size() > SelectedText::kMaxBegin ||
+        selection.characters.size() + bytes.size() > SelectedText::kMaxBegin) {
+        scratch.text_too_long = true;
+        return;
     }
+    const bool boxes = selection.keep == Selection::Keep::Boxes;
+    if (boxes) TakeState(selection, scratch);
     const bool vertical = bytes[1] == 'v';
+    if (!boxes && TakeText(bytes, selection)) return;
     HostTextLine host;
-    if (kind == Kind::SelectedText && ReadHostShape(bytes, data, host)) {
-        CountSelectedText(bytes, host.blanks + 1, data, scratch);
-        if (selection) selection->AddEncoded({host.x, host.y, host.dx, host.dy, vertical}, bytes.substr(host.quote + 1));
+    if (boxes && ReadHostShape(bytes, nullptr, host)) {
+        selection.AddEncoded({host.x, host.y, host.dx, host.dy, vertical}, bytes.substr(host.quote + 1));
         return;
     }
     const TextLine t = LookAt(bytes);
-    size_t fields = t.blanks + 1;
-    if (!t.exact) {
-        text::FromCp932(bytes, scratch.line);
-        fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
-    }
-    CountSelectedText(bytes, fields, data, scratch);
     // No text without a quote: a double quote only comes from its byte.
-    if (!taken || t.quote == std::string_view::npos) return;
+    if (t.quote == std::string_view::npos) return;
+    // The start point where the selection keeps it, the direction where it keeps the boxes.
+    const bool start = boxes || !selection.range;
     if (t.plain_head) {
         // The text starts right after the quote; a field ends at the next blank or at the quote.
         std::string_view text = bytes.substr(t.quote + 1);
@@ -354,9 +380,9 @@ void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selectio
             return FieldValue(bytes.substr(from, to - from), scratch);
         };
         TextPlace at{kNowhere, kNowhere, 0, 0, vertical};
-        if (t.head_blank_count >= 2) at.x = field(1), at.y = field(2);
-        if (t.head_blank_count >= 4) at.dx = field(3), at.dy = field(4);
-        selection->AddEncoded(at, text);
+        if (t.head_blank_count >= 2 && start) at.x = field(1), at.y = field(2);
+        if (t.head_blank_count >= 4 && boxes) at.dx = field(3), at.dy = field(4);
+        selection.AddEncoded(at, text);
         return;
     }
     // Other bytes before the quote: the text is found in the converted line.
@@ -367,9 +393,32 @@ void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selectio
     Split(line.substr(0, quote), u' ', scratch.fields);
     const FieldList& f = scratch.fields;
     TextPlace at{kNowhere, kNowhere, 0, 0, vertical};
-    if (f.size() >= 3) at.x = text::Val(f[1]), at.y = text::Val(f[2]);
-    if (f.size() >= 5) at.dx = text::Val(f[3]), at.dy = text::Val(f[4]);
-    selection->Add(at, line.substr(quote + 1));
+    if (f.size() >= 3 && start) at.x = text::Val(f[1]), at.y = text::Val(f[2]);
+    if (f.size() >= 5 && boxes) at.dx = text::Val(f[3]), at.dy = text::Val(f[4]);
+    selection.Add(at, line.substr(quote + 1));
+}
+
+// The dialog's record of the text lines: how many it can use, and the last of them.
+void CountDialogText(Kind kind, std::string_view bytes, JwcTempData& data, Scratch& scratch) {
+    HostTextLine host;
+    if (kind == Kind::SelectedText && ReadHostShape(bytes, &data, host)) {
+        CountSelectedText(bytes, host.blanks + 1, data, scratch);
+        return;
+    }
+    const TextLine t = LookAt(bytes);
+    size_t fields = t.blanks + 1;
+    if (!t.exact) {
+        text::FromCp932(bytes, scratch.line);
+        fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
+    }
+    CountSelectedText(bytes, fields, data, scratch);
+}
+
+void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
+    if (!selection)
+        CountDialogText(kind, bytes, data, scratch);
+    else if (kind == Kind::SelectedText)
+        ReadSelectedText(bytes, *selection, scratch);
 }
 
 // A line entity " x1 y1 x2 y2", in the line type in force.
@@ -428,18 +477,22 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         ReadTextLine(kind, bytes, data, selection, scratch);
         return;
     }
+    // A selection that keeps the texts alone takes no states, lines or circles.
+    Selection* const boxes = selection && selection->keep == Selection::Keep::Boxes ? selection : nullptr;
     switch (kind) {
         case Kind::Heights:
         case Kind::Range:
-        case Kind::Circle:
-        case Kind::LineType:
             if (!selection) return;
             break;
+        case Kind::Circle:
+        case Kind::LineType:
+            if (!boxes) return;
+            break;
         case Kind::Entities:
-            if (selection) StartEntities(*selection, scratch);
+            if (boxes) StartEntities(*boxes, scratch);
             return;
         case Kind::DrawnLine:
-            if (selection) ReadDrawnLine(bytes, *selection, scratch);
+            if (boxes) ReadDrawnLine(bytes, *boxes, scratch);
             return;
         default:
             break;
@@ -490,8 +543,8 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         case Kind::DrawnLine:
             break;
     }
-    if (selection && (kind == Kind::LayerGroup || kind == Kind::Layer || kind == Kind::TextType || kind == Kind::LineType))
-        ReadState(kind, line, *selection, scratch);
+    if (boxes && (kind == Kind::LayerGroup || kind == Kind::Layer || kind == Kind::TextType || kind == Kind::LineType))
+        ReadState(kind, line, *boxes, scratch);
 }
 
 }  // namespace
@@ -549,6 +602,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     JwcTempData& data = result.data;
     if (selection) {
         Selection emptied;
+        emptied.keep = selection->keep;
         emptied.texts.swap(selection->texts);  // keeps the room the caller made
         emptied.bytes.swap(selection->bytes);
         emptied.texts.clear();
@@ -568,10 +622,10 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
     switch (stopped) {
         case text::LineEnd::TooLong:
-            if (selection) *selection = {};
+            if (selection) *selection = Fresh(selection->keep);
             return {JwcTempError::NotFromHost, {}, {}};
         case text::LineEnd::Failed:
-            if (selection) *selection = {};
+            if (selection) *selection = Fresh(selection->keep);
             return {JwcTempError::CannotOpen, {}, {}};
         case text::LineEnd::Reading:
         case text::LineEnd::End:
@@ -597,7 +651,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
 }
 
 JwcTempResult ReadJwcTempFile(Selection* selection) {
-    if (selection) *selection = {};
+    if (selection) *selection = Fresh(selection->keep);
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     if (selection) selection->Reserve(file->Size());
@@ -618,16 +672,16 @@ HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
 
 }  // namespace
 
-HostSelectionResult ReadHostSelection(std::string_view bytes) {
+HostSelectionResult ReadHostSelection(std::string_view bytes, Selection::Keep keep) {
     text::LineReader lines(bytes);
-    Selection selection;
+    Selection selection = Fresh(keep);
     selection.Reserve(bytes.size());
     JwcTempResult header = ParseJwcTemp(lines, &selection);
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile() {
-    Selection selection;
+HostSelectionResult ReadHostSelectionFile(Selection::Keep keep) {
+    Selection selection = Fresh(keep);
     JwcTempResult header = ReadJwcTempFile(&selection);
     return FromReader(std::move(header), std::move(selection));
 }

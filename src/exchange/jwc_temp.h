@@ -90,6 +90,12 @@ struct TextPlace {
 // wrote them until they are read: a selection of a million texts is decoded one text at a time
 // into storage that is used again, not held twice.
 struct Selection {
+    // What the reading takes: each text's box with the state it was drawn in, the lines and the
+    // circles (the list); or the texts alone, with their start points only until a range line
+    // has been read (the tally, which needs them only for a selection without one).
+    enum class Keep { Boxes, Texts };
+    Keep keep = Keep::Boxes;
+
     std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
     std::string bytes;                // the texts in code page 932, one after the other
     std::u16string characters;        // the few that had to be converted with their line
@@ -171,9 +177,11 @@ struct JwcTempResult {
 
 // Reads the lines as the file holds them (code page 932). Which lines count is decided on their
 // bytes (the host's keys are ASCII); only those are converted and split. With `selection`, the
-// selected texts with their states, the lines, circles, heights and range land there too, in the
-// same pass; it is left empty when the file cannot be read to its end. The record keeps the
-// host's lines in any order, the last of a kind counting, as the dialog reads them.
+// selected texts with their states, the lines, circles, heights and range land there instead, in
+// the same pass; it is left empty when the file cannot be read to its end. The record keeps the
+// host's lines in any order, the last of a kind counting, as the dialog reads them; with a
+// selection it leaves the texts out (ChParts, ChCount, TextSelected and their direction): the
+// windows that read one take the texts from it.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder.
@@ -191,10 +199,10 @@ struct HostSelectionResult {
 };
 
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
-HostSelectionResult ReadHostSelection(std::string_view bytes);
+HostSelectionResult ReadHostSelection(std::string_view bytes, Selection::Keep keep = Selection::Keep::Boxes);
 
 // Reads "jwc_temp.txt" of the working folder in one pass.
-HostSelectionResult ReadHostSelectionFile();
+HostSelectionResult ReadHostSelectionFile(Selection::Keep keep = Selection::Keep::Boxes);
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

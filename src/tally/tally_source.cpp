@@ -13,15 +13,19 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
     TallySource& source = result.source;
     source.host = std::move(read.source.host);
     source.selection = std::move(read.source.selection);
-    // The texts stay as the host wrote them: the count decodes them one at a time.
-    source.text_extent = source.selection.Extent();
+    // The texts stay as the host wrote them: the count decodes them one at a time. Their start
+    // points stand for the range only where the host wrote none.
+    if (!source.selection.range) source.text_extent = source.selection.Extent();
     return result;
 }
 
 }  // namespace
 
-SourceResult ReadTallySource(std::string_view bytes) { return FromSelection(exchange::ReadHostSelection(bytes)); }
+// The tally needs the texts alone, and their start points only without a range.
+constexpr exchange::Selection::Keep kKeep = exchange::Selection::Keep::Texts;
 
-SourceResult ReadTallySourceFile() { return FromSelection(exchange::ReadHostSelectionFile()); }
+SourceResult ReadTallySource(std::string_view bytes) { return FromSelection(exchange::ReadHostSelection(bytes, kKeep)); }
+
+SourceResult ReadTallySourceFile() { return FromSelection(exchange::ReadHostSelectionFile(kKeep)); }
 
 }  // namespace brenvik::tally

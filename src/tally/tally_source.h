@@ -14,7 +14,7 @@ using exchange::Range;
 struct TallySource {
     exchange::JwcTempData host;        // scales, text sizes, layer group, text type, drawing path
     exchange::Selection selection;     // every selected text, horizontal ("ch") and vertical ("cv"), the heights, the range
-    std::optional<Range> text_extent;  // the start points of the selected texts
+    std::optional<Range> text_extent;  // the start points of the selected texts, without a range
 };
 
 struct SourceResult {

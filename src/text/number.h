@@ -42,27 +42,28 @@ const char* ReadDecimalByWords(const char* p, const char* end, bool negative, do
 inline const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
-    if (end - p >= 17) {
-        // The host's coordinates, fewer than 8 digits before the point: the digits without the
-        // point in two words, at fixed places whatever their count (the loop behind branches on it).
-        const uint64_t first = LoadWord(p, end);
-        const int whole = LeadingDigits(first);
-        if (whole < 8) {
-            if (p[whole] != '.') {
-                if (whole == 0) return nullptr;
-                value = detail::ExactDecimal(DigitsValue(first, whole), 0, negative);
-                return p + whole;
-            }
-            const uint64_t low = (first & ((uint64_t{1} << (8 * whole)) - 1)) | (LoadWord(p + whole + 1, end) << (8 * whole));
-            const uint64_t high = LoadWord(p + 9, end);
-            const int in_low = LeadingDigits(low);
-            const int digits = in_low == 8 ? 8 + LeadingDigits(high) : in_low;
-            if (digits == 0 || digits > 15) return nullptr;
-            const uint64_t mantissa = digits > 8 ? DigitsValue(low, 8) * detail::kDigitScale[digits - 8] + DigitsValue(high, digits - 8)
-                                                 : DigitsValue(low, digits);
-            value = detail::ExactDecimal(mantissa, digits - whole, negative);
-            return p + digits + 1;
+    if (p >= end) return nullptr;
+    // The host's coordinates, fewer than 8 digits before the point: the digits without the point
+    // in two words, at fixed places whatever their count (the loop behind branches on it). Past
+    // the end the words hold zero bytes, which no digit continues.
+    const uint64_t first = LoadWord(p, end);
+    const int whole = LeadingDigits(first);
+    if (whole < 8) {
+        if (p + whole == end || p[whole] != '.') {
+            if (whole == 0) return nullptr;
+            value = detail::ExactDecimal(DigitsValue(first, whole), 0, negative);
+            return p + whole;
         }
+        const char* const after = p + whole + 1;
+        const uint64_t low = (first & ((uint64_t{1} << (8 * whole)) - 1)) | ((after < end ? LoadWord(after, end) : 0) << (8 * whole));
+        const uint64_t high = p + 9 < end ? LoadWord(p + 9, end) : 0;
+        const int in_low = LeadingDigits(low);
+        const int digits = in_low == 8 ? 8 + LeadingDigits(high) : in_low;
+        if (digits == 0 || digits > 15) return nullptr;
+        const uint64_t mantissa = digits > 8 ? DigitsValue(low, 8) * detail::kDigitScale[digits - 8] + DigitsValue(high, digits - 8)
+                                             : DigitsValue(low, digits);
+        value = detail::ExactDecimal(mantissa, digits - whole, negative);
+        return p + digits + 1;
     }
     return detail::ReadDecimalByWords(p, end, negative, value);
 }

@@ -151,8 +151,7 @@ TEST(JwcTemp, BlanksAndQuotesThatALeadByteTakesAlongAreNoSeparators) {
     for (const Case& c : cases) {
         std::string bytes = "hq\r\n" + c.line + "\r\n";
         text::LineReader reader(bytes);
-        Selection selection;
-        JwcTempResult r = ParseJwcTemp(reader, &selection);
+        JwcTempResult r = ParseJwcTemp(reader);
         EXPECT_EQ(r.data.ChCount, c.count) << c.what;
         EXPECT_EQ(r.data.TextSelected, c.selected) << c.what;
         if (c.count > 0) {

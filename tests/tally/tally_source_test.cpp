@@ -42,11 +42,23 @@ TEST(TallySource, TakesEveryTextOfBothDirectionsWholeAndInOrder) {
     EXPECT_EQ(r.source.selection.range->right, 500);
     EXPECT_EQ(r.source.selection.range->bottom, -100);
     EXPECT_EQ(r.source.selection.range->top, 300);
-    ASSERT_TRUE(r.source.text_extent);
-    EXPECT_EQ(r.source.text_extent->right, 30);
-    EXPECT_EQ(r.source.text_extent->top, 20);
+    EXPECT_FALSE(r.source.text_extent);  // the range stands for the start points
     EXPECT_EQ(r.source.selection.heights.size(), 11u);
     EXPECT_EQ(r.source.host.LgParts[0], u"lg2");  // the header through the dialog's own reader
+}
+
+// Without a range the start points stand for it, those of texts in any form; with one written
+// first, the texts are taken as well.
+TEST(TallySource, TheStartPointsStandForAMissingRange) {
+    SourceResult r = Read({u"hq", u"ch 10 20 4785 0 \"φ100", u"cv 30 -40 0 4785 \"X", u"ch -5 1e2 3 0 \"a", u"ch 7 8 \"b"});
+    ASSERT_TRUE(r.source.text_extent);
+    EXPECT_EQ(r.source.text_extent->left, -5);
+    EXPECT_EQ(r.source.text_extent->right, 30);
+    EXPECT_EQ(r.source.text_extent->bottom, -40);
+    EXPECT_EQ(r.source.text_extent->top, 100);
+    SourceResult ranged = Read({u"hq", u"hn 0 0 10 10", u"ch 10 20 4785 0 \"φ100", u"ch 1 2 \"a b", u"ch 1 2 3 0 \"\"q"});
+    EXPECT_FALSE(ranged.source.text_extent);
+    EXPECT_EQ(Texts(ranged.source.selection), (std::vector<std::u16string>{u"φ100", u"a b", u"\"q"}));
 }
 
 TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace brenvik::text {
@@ -77,6 +78,36 @@ TEST(ReadPlainDecimal, TakesOnlyPlainDecimalsAndReadsThemAsValDoes) {
             EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(Val(read))) << c.field << after.size();
         }
     }
+}
+
+// Random decimals of the host's shape and near it (up to 17 digits, a point anywhere or none,
+// leading zeros, a minus), each at the end of its bytes or followed by the rest of a line: where
+// the fast path reads one, it reads all the bytes the number has and gives Val's value, to the bit.
+TEST(ReadPlainDecimal, ReadsRandomDecimalsAsValDoes) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> digit(0, 9), count(1, 17), coin(0, 3);
+    int fast = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string number = coin(random) == 0 ? "-" : "";
+        const int digits = count(random);
+        const int point = std::uniform_int_distribution<int>(-1, digits)(random);  // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) number += '.';
+            number += static_cast<char>('0' + (d == 0 && coin(random) != 0 ? 1 + digit(random) % 9 : digit(random)));
+        }
+        if (point == digits) number += '.';
+        for (std::string_view after : {"", " ", " 0 \"S-12", "\""}) {
+            const std::string bytes = number + std::string(after);
+            double value = 0;
+            const char* stop = ReadPlainDecimal(bytes.data(), bytes.data() + bytes.size(), value);
+            if (stop == nullptr) continue;
+            ++fast;
+            ASSERT_EQ(stop, bytes.data() + number.size()) << bytes;
+            EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(Val(std::u16string(number.begin(), number.end()))))
+                << bytes;
+        }
+    }
+    EXPECT_GT(fast, 400000);
 }
 
 TEST(NumberText, WritesAtMostFifteenDigitsWithoutTrailingZeros) {
