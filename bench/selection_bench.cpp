@@ -101,8 +101,8 @@ void BM_ReadTallySelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
         tally::SourceResult read = tally::ReadTallySourceFile();
-        if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
-        benchmark::DoNotOptimize(read.source.selection.texts.data());
+        if (read.source.selection.TextCount() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(read.source.selection.refs.data());
         benchmark::DoNotOptimize(read.source.text_extent);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));

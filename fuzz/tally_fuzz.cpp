@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const tally::TallyRow& r : t.rows) sum += r.count;
     // Every text is counted once, as a label, a sleeve number or neither.
     if (sum != t.counted || t.counted + t.numbers + static_cast<int64_t>(t.not_labels.size()) !=
-                                static_cast<int64_t>(read.source.selection.texts.size()))
+                                static_cast<int64_t>(read.source.selection.TextCount()))
         __builtin_trap();
     // Reading the labels on their bytes counts as reading every text's characters.
     std::vector<std::u16string> texts;
-    for (const exchange::SelectedText& s : read.source.selection.texts) texts.push_back(read.source.selection.Text(s));
+    for (const exchange::TextRef& s : read.source.selection.refs) texts.push_back(read.source.selection.Text(s));
     tally::Tally by_characters = tally::CountLabels(texts);
     if (by_characters.rows != t.rows || by_characters.numbers != t.numbers || by_characters.not_labels != t.not_labels)
         __builtin_trap();

@@ -352,8 +352,8 @@ bool TakeText(std::string_view bytes, Selection& selection) {
 // before the quote, in the state in force.
 void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    if (bytes.size() > SelectedText::kMaxSize || selection.bytes.size() + bytes.size() > SelectedText::kMaxBegin ||
-        selection.characters.size() + bytes.size() > SelectedText::kMaxBegin) {
+    if (bytes.size() > TextRef::kMaxSize || selection.bytes.size() + bytes.size() > TextRef::kMaxBegin ||
+        selection.characters.size() + bytes.size() > TextRef::kMaxBegin) {
         scratch.text_too_long = true;
         return;
     }
@@ -549,14 +549,14 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
 
 }  // namespace
 
-void Selection::Text(const SelectedText& t, std::u16string& out) const {
+void Selection::Text(const TextRef& t, std::u16string& out) const {
     if (t.encoded)
         text::FromCp932(std::string_view(bytes).substr(t.begin, t.size), out);
     else
         out.assign(std::u16string_view(characters).substr(t.begin, t.size));
 }
 
-std::u16string Selection::Text(const SelectedText& t) const {
+std::u16string Selection::Text(const TextRef& t) const {
     std::u16string out;
     Text(t, out);
     return out;
@@ -566,7 +566,10 @@ void Selection::Reserve(uint64_t file_size) {
     // The host's text lines take some 30 bytes at the least, their texts less than half of them.
     constexpr uint64_t kLineBytes = 32;
     if (file_size >= (uint64_t{1} << 32)) return;  // left to grow
-    texts.reserve(static_cast<size_t>(file_size / kLineBytes));
+    if (keep == Keep::Texts)
+        refs.reserve(static_cast<size_t>(file_size / kLineBytes));
+    else
+        texts.reserve(static_cast<size_t>(file_size / kLineBytes));
     bytes.reserve(static_cast<size_t>(file_size / 2));
 }
 
@@ -592,6 +595,7 @@ void Selection::SetState(const TextState& state) {
 
 void Selection::DropTexts() {
     texts = {};
+    refs = {};
     bytes = {};
     characters = {};
     runs = {};
@@ -604,8 +608,10 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         Selection emptied;
         emptied.keep = selection->keep;
         emptied.texts.swap(selection->texts);  // keeps the room the caller made
+        emptied.refs.swap(selection->refs);
         emptied.bytes.swap(selection->bytes);
         emptied.texts.clear();
+        emptied.refs.clear();
         emptied.bytes.clear();
         *selection = std::move(emptied);
     }

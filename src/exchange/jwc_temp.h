@@ -59,23 +59,28 @@ struct TextState {
     bool operator==(const TextState&) const = default;
 };
 
-// A selected text: its start point (the point the user picked when placing it), its direction
-// and length, and where its text stands in its selection. Packed into 40 bytes: a selection
-// holds one for each of up to millions of texts.
-struct SelectedText {
+// Where a selected text stands in its selection, and its script.
+struct TextRef {
     static constexpr size_t kMaxSize = (size_t{1} << 21) - 1;  // beyond any line the host writes
     static constexpr uint64_t kMaxBegin = (uint64_t{1} << 41) - 1;
 
-    double x = 0;  // both NaN when the line holds no start point
-    double y = 0;
-    double dx = 0;  // the direction times the length; both 0 when the line holds no direction
-    double dy = 0;
     uint64_t begin : 41 = 0;
     uint64_t size : 21 = 0;
     uint64_t encoded : 1 = 1;   // in Selection::bytes as the host wrote it; else in Selection::characters
     uint64_t vertical : 1 = 0;  // a vertical-script text ("cv")
 };
-static_assert(text::kMaxLineBytes <= SelectedText::kMaxSize);
+static_assert(text::kMaxLineBytes <= TextRef::kMaxSize);
+static_assert(sizeof(TextRef) == 8);
+
+// A selected text: where its text stands, its start point (the point the user picked when placing
+// it), its direction and length. Packed into 40 bytes: a selection holds one for each of up to
+// millions of texts.
+struct SelectedText : TextRef {
+    double x = 0;  // both NaN when the line holds no start point
+    double y = 0;
+    double dx = 0;  // the direction times the length; both 0 when the line holds no direction
+    double dy = 0;
+};
 static_assert(sizeof(SelectedText) == 40);
 
 // A selected text's start point and direction as the host wrote them.
@@ -97,6 +102,7 @@ struct Selection {
     Keep keep = Keep::Boxes;
 
     std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
+    std::vector<TextRef> refs;        // the same where the selection keeps the texts alone
     std::string bytes;                // the texts in code page 932, one after the other
     std::u16string characters;        // the few that had to be converted with their line
     FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
@@ -116,8 +122,10 @@ struct Selection {
     std::vector<StateRun> runs;
 
     // The text into `out`, replacing what it held and reusing its storage.
-    void Text(const SelectedText& t, std::u16string& out) const;
-    std::u16string Text(const SelectedText& t) const;
+    void Text(const TextRef& t, std::u16string& out) const;
+    std::u16string Text(const TextRef& t) const;
+    // How many texts it holds, in `texts` or in `refs`.
+    size_t TextCount() const { return texts.size() + refs.size(); }
     // The state and the box of texts[i].
     const TextState& StateOf(size_t i) const { return states[StateIndex(i)]; }
     uint32_t StateIndex(size_t i) const;
@@ -127,13 +135,11 @@ struct Selection {
     // A text of at most SelectedText::kMaxSize units or bytes, in the state last set.
     void Add(double x, double y, std::u16string_view text) { Add(TextPlace{x, y}, text); }
     void Add(const TextPlace& at, std::u16string_view text) {
-        Widen(at.x, at.y);
-        texts.push_back({at.x, at.y, at.dx, at.dy, characters.size(), text.size(), false, at.vertical});
+        Take(at, {characters.size(), text.size(), false, at.vertical});
         characters += text;
     }
     void AddEncoded(const TextPlace& at, std::string_view text) {
-        Widen(at.x, at.y);
-        texts.push_back({at.x, at.y, at.dx, at.dy, bytes.size(), text.size(), true, at.vertical});
+        Take(at, {bytes.size(), text.size(), true, at.vertical});
         bytes += text;
     }
     // The texts added from now on were drawn in `state` (its height already known).
@@ -151,6 +157,13 @@ struct Selection {
     void DropTexts();
 
 private:
+    void Take(const TextPlace& at, const TextRef& ref) {
+        Widen(at.x, at.y);
+        if (keep == Keep::Texts)
+            refs.push_back(ref);
+        else
+            texts.push_back({ref, at.x, at.y, at.dx, at.dy});
+    }
     // Taken as the texts come, without a branch: a start point of NaN changes nothing, as NaN is
     // never less or greater.
     void Widen(double x, double y) {

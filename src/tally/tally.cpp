@@ -146,23 +146,26 @@ Tally CountLabels(const exchange::Selection& selection) {
     Groups groups(tally);
     std::u16string buffer;
     sleeve::LabelBytes label;
-    for (const exchange::SelectedText& t : selection.texts) {
+    auto count = [&](const exchange::TextRef& t) {
         if (t.encoded) {
             const std::string_view bytes = std::string_view(selection.bytes).substr(t.begin, t.size);
             std::optional<int64_t> number;
             if (sleeve::ReadDrawnLabelBytes(bytes, label)) {
                 groups.Add(label);
-                continue;
+                return;
             }
             // ASCII alone holds no φ: a sleeve number or no label.
             if (sleeve::ReadSleeveNumberBytes(bytes, number) && number) {
                 groups.AddNumber();
-                continue;
+                return;
             }
         }
         selection.Text(t, buffer);
         groups.Add(buffer);
-    }
+    };
+    // The selection holds its texts in one of the two.
+    for (const exchange::TextRef& t : selection.refs) count(t);
+    for (const exchange::SelectedText& t : selection.texts) count(t);
     groups.Finish();
     return tally;
 }

@@ -16,7 +16,7 @@ SourceResult Read(const std::vector<std::u16string>& lines) { return ReadTallySo
 
 std::vector<std::u16string> Texts(const exchange::Selection& selection) {
     std::vector<std::u16string> texts;
-    for (const exchange::SelectedText& t : selection.texts) texts.push_back(selection.Text(t));
+    for (const exchange::TextRef& t : selection.refs) texts.push_back(selection.Text(t));
     return texts;
 }
 
@@ -67,7 +67,7 @@ TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
     std::u16string huge(text::kMaxLineBytes, u'a');
     SourceResult r = Read({u"hq", u"ch 1 2 3 0 \"" + huge});
     EXPECT_EQ(r.error, exchange::JwcTempError::NotFromHost);
-    EXPECT_TRUE(r.source.selection.texts.empty());  // nothing half-read is kept
+    EXPECT_EQ(r.source.selection.TextCount(), 0u);  // nothing half-read is kept
     EXPECT_EQ(Read({u"hq"}).error, exchange::JwcTempError::None);
 }
 
@@ -78,7 +78,7 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     for (int i = 0; i < 50000; ++i) bytes += label + note;
     SourceResult r = ReadTallySource(bytes);
     ASSERT_EQ(r.error, exchange::JwcTempError::None);
-    EXPECT_EQ(r.source.selection.texts.size(), 100000u);
+    EXPECT_EQ(r.source.selection.TextCount(), 100000u);
     Tally t = CountLabels(r.source.selection);
     EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 50000}}));
     EXPECT_EQ(t.not_labels.size(), 50000u);
