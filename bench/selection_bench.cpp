@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host_file.h"
+#include "exchange/jwc_temp.h"
 #include "sleeve_list/list_source.h"
 #include "text/file.h"
 #include "text/number.h"
@@ -94,6 +95,74 @@ void BM_FloorReadTextPlaces(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_FloorReadTextPlaces)->Unit(benchmark::kMillisecond);
+
+// The least a single pass storing only what the list needs can do: as the pass above, each text
+// line's start point, direction and text's bytes kept, in storage reserved from the file's size as
+// the list's reading reserves it, and each line entity's ends kept. No state line is looked at.
+void BM_FloorReadAndKeepTextPlaces(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
+        if (!f) {
+            state.SkipWithError("jwc_temp.txt cannot be opened");
+            return;
+        }
+        exchange::Selection kept;
+        kept.Reserve(f->Size());
+        text::LineReader lines(std::move(*f));
+        while (std::optional<std::string_view> line = lines.Next()) {
+            const bool entity = !line->empty() && (*line)[0] == ' ';
+            if (!entity && (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' '))
+                continue;
+            const char* p = line->data() + (entity ? 1 : 3);
+            const char* const end = line->data() + line->size();
+            double v[4] = {};
+            for (int k = 0; k < 4 && p != nullptr && p < end; ++k) {
+                p = text::ReadPlainDecimal(p, end, v[k]);
+                if (p != nullptr && p < end) ++p;
+            }
+            if (p == nullptr) continue;
+            if (entity) {
+                kept.lines.push_back({v[0], v[1], v[2], v[3], 1});
+                continue;
+            }
+            if (p >= end || *p != '"') continue;
+            kept.AddEncoded({v[0], v[1], v[2], v[3], (*line)[1] == 'v'}, std::string_view(p + 1, static_cast<size_t>(end - p - 1)));
+        }
+        if (kept.texts.size() < kTexts * 100'000 || kept.lines.size() < 100'000) state.SkipWithError("not all were read");
+        benchmark::DoNotOptimize(kept.texts.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_FloorReadAndKeepTextPlaces)->Unit(benchmark::kMillisecond);
+
+// The least a single pass storing only what the tally needs can do: every line found by the
+// program's own line reader, and of each text line the text after its quote kept with where it
+// stands, in storage reserved from the file's size as the tally's reading reserves it.
+void BM_FloorReadAndKeepTexts(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
+        if (!f) {
+            state.SkipWithError("jwc_temp.txt cannot be opened");
+            return;
+        }
+        exchange::Selection kept;
+        kept.keep = exchange::Selection::Keep::Texts;
+        kept.Reserve(f->Size());
+        text::LineReader lines(std::move(*f));
+        while (std::optional<std::string_view> line = lines.Next()) {
+            if (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' ')
+                continue;
+            const size_t quote = line->find('"', 3);
+            if (quote != std::string_view::npos) kept.AddEncoded({0, 0, 0, 0, (*line)[1] == 'v'}, line->substr(quote + 1));
+        }
+        if (kept.refs.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(kept.refs.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_FloorReadAndKeepTexts)->Unit(benchmark::kMillisecond);
 
 // The tally's reading: the header, every selected text as the count takes it, and the extent of
 // their start points.
