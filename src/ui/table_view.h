@@ -12,6 +12,7 @@ class TableView : public Control {
 public:
     // The columns are the table's row of the form's description.
     TableView(Form& form, const ControlRow& row) : Control(form, row) {}
+    AnyControl Typed() override { return this; }
 
     std::span<const Column> Columns() const { return Row()->columns; }
     const std::vector<std::vector<std::u16string>>& Rows() const { return rows_; }

@@ -1,5 +1,6 @@
-// Thin wrappers of the edit, combo box, button and list-view messages that the bindings and the
-// script driver send: one line each, named after the message, with the casts in one place.
+// Thin wrappers of the window messages that the product sends (edit, combo box, button, list
+// view, tooltip, fonts, the program's own): one line each, named after the message, with the
+// casts in one place.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +8,8 @@
 #include <commctrl.h>
 
 #include <string>
+
+#include "win32/messages.h"
 
 namespace brenvik::win32 {
 
@@ -24,6 +27,14 @@ inline void SetLimitText(HWND h, int limit) { SendMessageW(h, EM_SETLIMITTEXT, s
 inline void SetReadOnly(HWND h, bool read_only) { SendMessageW(h, EM_SETREADONLY, read_only, 0); }
 inline void ReplaceSel(HWND h, const std::wstring& text) {
     SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+// The inner margins, left and right, in pixels.
+inline std::pair<int, int> GetMargins(HWND h) {
+    auto margins = static_cast<DWORD>(SendMessageW(h, EM_GETMARGINS, 0, 0));
+    return {LOWORD(margins), HIWORD(margins)};
+}
+inline void SetMargins(HWND h, int left, int right) {
+    SendMessageW(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(left, right));
 }
 }  // namespace edit
 
@@ -59,6 +70,26 @@ inline void SetCheck(HWND h, bool checked) {
 inline void Click(HWND h) { SendMessageW(h, BM_CLICK, 0, 0); }
 }  // namespace button
 
+namespace tooltip {
+inline bool AddTool(HWND tip, const TTTOOLINFOW& info) {
+    return SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != FALSE;
+}
+inline void DelTool(HWND tip, const TTTOOLINFOW& info) { SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info)); }
+inline void UpdateTipText(HWND tip, const TTTOOLINFOW& info) {
+    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+// Hands the tooltip a mouse message of one of its tools.
+inline void RelayEvent(HWND tip, const MSG& msg) { SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg)); }
+// Fills `info` for the tool it names; false when the tooltip has no such tool.
+inline bool GetToolInfo(HWND tip, TTTOOLINFOW& info) {
+    return SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)) != FALSE;
+}
+// Copies the tool's text into info.lpszText, `size` characters at most with the terminator.
+inline void GetText(HWND tip, size_t size, TTTOOLINFOW& info) {
+    SendMessageW(tip, TTM_GETTEXTW, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(&info));
+}
+}  // namespace tooltip
+
 namespace listview {
 inline int GetItemCount(HWND h) { return static_cast<int>(SendMessageW(h, LVM_GETITEMCOUNT, 0, 0)); }
 inline void SetItemCount(HWND h, size_t n) {
@@ -90,5 +121,12 @@ inline void SetFont(HWND h, HFONT font, bool redraw) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 inline HFONT GetFont(HWND h) { return reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)); }
+
+// The program's own messages, posted to the top-level window (messages.h); false when the
+// message could not be posted.
+inline bool PostReconcileList(HWND main, HWND list) {
+    return PostMessageW(main, kReconcileList, 0, reinterpret_cast<LPARAM>(list)) != FALSE;
+}
+inline bool PostDestroyNow(HWND main) { return PostMessageW(main, kDestroyNow, 0, 0) != FALSE; }
 
 }  // namespace brenvik::win32

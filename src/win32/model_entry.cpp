@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/end_program.h"
+#include "win32/controls.h"
 #include "win32/messages.h"
 #include "win32/top_window.h"
 
@@ -58,7 +59,7 @@ void ModelEntry::Enter(const std::function<void()>& model_code) {
         // Nothing more reaches the model; the window goes once the notification that ended the
         // program has unwound.
         ShowWindow(window_, SW_HIDE);
-        PostMessageW(window_, kDestroyNow, 0, 0);
+        PostDestroyNow(window_);
     }
 }
 
