@@ -16,7 +16,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: brenvik-script [--tally|--list] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
+    std::fprintf(stderr, "usage: brenvik-script [%s] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n",
+                 brenvik::dialog::FormWords("--").c_str());
     return 2;
 }
 
