@@ -22,15 +22,15 @@ inline constexpr ui::Column kOtherTexts[] = {{u"注記でない文字"}};
 inline constexpr ui::ControlRow SleeveList{.name = "SleeveList", .kind = Kind::Table, .box = {120, 120, 9960, 3600},
                                             .tab = 0, .columns = kSleeveColumns};
 inline constexpr ui::ControlRow ListLabels{.name = "ListLabels", .kind = Kind::Label, .box = {120, 3840, 3240, 300},
-                                            .dump_key = "Labels", .dump_into = "SleeveList"};
+                                            .dump = {.key = "Labels", .into = "SleeveList"}};
 inline constexpr ui::ControlRow ListTooClose{.name = "ListTooClose", .kind = Kind::Label,
-                                              .box = {3480, 3840, 3240, 300}, .dump_key = "TooClose",
-                                              .dump_into = "SleeveList"};
+                                              .box = {3480, 3840, 3240, 300},
+                                              .dump = {.key = "TooClose", .into = "SleeveList"}};
 inline constexpr ui::ControlRow ListNotLabelsCount{
     .name = "ListNotLabelsCount", .kind = Kind::Label, .box = {6840, 3840, 3240, 300}};
 inline constexpr ui::ControlRow ListNotLabels{.name = "ListNotLabels", .kind = Kind::Table,
                                                .box = {120, 4260, 9960, 1320}, .tab = 1, .columns = kOtherTexts,
-                                               .dump_key = "NotLabels", .dump_into = "SleeveList"};
+                                               .dump = {.key = "NotLabels", .into = "SleeveList"}};
 inline constexpr ui::ControlRow ListNumber{
     .name = "ListNumber", .kind = Kind::PushButton, .box = {5340, 5760, 1500, 420}, .tab = 2, .caption = u"番号を作図"};
 inline constexpr ui::ControlRow ListSave{

@@ -19,14 +19,14 @@ inline constexpr ui::Column kGroupColumns[] = {
 inline constexpr ui::Column kTextColumn[] = {{u"注記でない文字"}};
 
 inline constexpr ui::ControlRow TallyList{.name = "TallyList", .kind = Kind::Table, .box = {120, 120, 6960, 2880},
-                                           .tab = 0, .columns = kGroupColumns, .number_column = 3};
+                                           .tab = 0, .columns = kGroupColumns, .dump = {.number_column = 3}};
 inline constexpr ui::ControlRow TallyCounted{.name = "TallyCounted", .kind = Kind::Label, .box = {120, 3120, 6960, 300},
-                                              .dump_key = "Counted", .dump_into = "TallyList"};
+                                              .dump = {.key = "Counted", .into = "TallyList"}};
 inline constexpr ui::ControlRow TallyNotLabelsCount{
     .name = "TallyNotLabelsCount", .kind = Kind::Label, .box = {120, 3480, 6960, 300}};
 inline constexpr ui::ControlRow TallyNotLabels{.name = "TallyNotLabels", .kind = Kind::Table,
                                                 .box = {120, 3840, 6960, 1620}, .tab = 1, .columns = kTextColumn,
-                                                .dump_key = "NotLabels", .dump_into = "TallyList"};
+                                                .dump = {.key = "NotLabels", .into = "TallyList"}};
 inline constexpr ui::ControlRow TallyDraw{
     .name = "TallyDraw", .kind = Kind::PushButton, .box = {2340, 5640, 1500, 420}, .tab = 2, .caption = u"表を作図"};
 inline constexpr ui::ControlRow TallySave{

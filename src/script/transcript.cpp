@@ -78,19 +78,19 @@ struct StateWriter {
 DialogState CaptureForm(const ui::FormTable& form, const StateReader& reader) {
     DialogState state;
     for (const ui::ControlRow* c : form.controls) {
-        if (!ui::TakesInput(c->kind) || !c->dump_into.empty()) continue;
+        if (!ui::TakesInput(c->kind) || !c->dump.into.empty()) continue;
         ControlState s = reader.Read(*c);
         if (auto* table = std::get_if<TableState>(&s)) {
-            table->number_column = c->number_column;
+            table->number_column = c->dump.number_column;
             for (const ui::ControlRow* part : form.controls) {
-                if (part->dump_into != c->name) continue;
+                if (part->dump.into != c->name) continue;
                 ControlState p = reader.Read(*part);
                 if (const auto* label = std::get_if<LabelState>(&p)) {
-                    table->parts.emplace_back(part->dump_key, NumberIn(label->text));
+                    table->parts.emplace_back(part->dump.key, NumberIn(label->text));
                 } else if (const auto* rows = std::get_if<TableState>(&p)) {
                     std::vector<std::u16string> cells;
                     for (const auto& r : rows->rows) cells.push_back(r.empty() ? std::u16string() : r[0]);
-                    table->parts.emplace_back(part->dump_key, std::move(cells));
+                    table->parts.emplace_back(part->dump.key, std::move(cells));
                 }
             }
         }

@@ -112,7 +112,7 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_SETFOCUS: {
             LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            if (row_.ime_off) {
+            if (row_.window.ime_off) {
                 // Dimensions are digits: the input method starts closed in these fields.
                 if (HIMC imc = ImmGetContext(hwnd)) {
                     ImmSetOpenStatus(imc, FALSE);
@@ -166,7 +166,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
     fore_ = text_.ForeColor();
     back_brush_.reset(CreateSolidBrush(s.back_color));
     Subclass(hwnd_);
-    SetTip(hwnd_, Wide(row_.tip));
+    SetTip(hwnd_, Wide(row_.window.tip));
     Observe();
     return true;
 }
@@ -174,7 +174,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
 void TextBinding::Placed(int dpi) {
     // The fitted font of the former DPI goes once the field has its new one.
     ScopedFont former = std::move(fitted_font_);
-    fitted_font_ = FitNumericField(hwnd_, row_.widest, dpi);
+    fitted_font_ = FitNumericField(hwnd_, row_.window.widest, dpi);
     UpdateClippedTip();
 }
 
@@ -208,7 +208,7 @@ void TextBinding::OnCommand(WORD code) {
 }
 
 void TextBinding::UpdateClippedTip() {
-    if (!row_.clipped_tip) return;
+    if (!row_.window.clipped_tip) return;
     std::wstring text = Wide(text_.Text());
     bool show = !text.empty() && Overflows(hwnd_, text);
     SetTip(hwnd_, show ? std::move(text) : std::wstring());

@@ -154,7 +154,7 @@ private:
     void RestoreEditText();
     void FitDroppedWidth();
     // Whether the entries show a swatch of the colour in their item data (the colour list).
-    bool Swatches() const { return row_.swatches; }
+    bool Swatches() const { return row_.window.swatches; }
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;
