@@ -72,7 +72,6 @@ struct Scratch {
     std::string last_text;
     size_t last_size = 0;
     std::u16string field;
-    bool text_too_long = false;  // a selected text longer than its entry holds: no host's file
 };
 
 void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
@@ -209,10 +208,6 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
 // quote.
 void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    if (kind == Kind::SelectedText && selection && bytes.size() > SelectedText::kMaxSize) {
-        scratch.text_too_long = true;
-        return;
-    }
     HostTextLine host;
     if (kind == Kind::SelectedText && ReadHostShape(bytes, data, host)) {
         CountSelectedText(bytes, host.blanks + 1, data, scratch);
@@ -360,8 +355,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         Kind kind = KindOf(*bytes);
         if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
     }
-    const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
-    switch (stopped) {
+    switch (lines.Stopped()) {
         case text::LineEnd::TooLong:
             if (selection) *selection = {};
             return {JwcTempError::NotFromHost, {}, {}};

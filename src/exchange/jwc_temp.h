@@ -49,7 +49,8 @@ struct Range {
 // text stands in its selection. Packed into 24 bytes: a selection holds one for each of up to
 // millions of texts.
 struct SelectedText {
-    static constexpr size_t kMaxSize = (size_t{1} << 21) - 1;  // beyond any line the host writes
+    // The longest text an entry holds: beyond the line cap, so any text a line reader hands out fits.
+    static constexpr size_t kMaxSize = (size_t{1} << 21) - 1;
 
     double x = 0;  // both NaN when the line holds no start point
     double y = 0;
@@ -123,7 +124,7 @@ struct JwcTempResult {
 // Reads the lines as the file holds them (code page 932). Which lines count is decided on their
 // bytes (the host's keys are ASCII); only those are converted and split. With `selection`, the
 // selected texts, heights and range land there too, in the same pass; it is left empty when the
-// file cannot be read to its end.
+// file cannot be read to its end. `lines` keeps the line cap of text::kMaxLineBytes or a lower one.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder.
