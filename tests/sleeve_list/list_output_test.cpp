@@ -81,6 +81,7 @@ TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
         {u"C:\\図面\\.jww", {u"C:\\図面\\スリーブ一覧.csv", false}},
         {u"", {u"D:\\jww\\スリーブ一覧.csv", true}},                       // never saved
         {u"3F.jww", {u"D:\\jww\\3F_スリーブ一覧.csv", false}},             // a bare name: the working folder
+        {u".jww", {u"D:\\jww\\スリーブ一覧.csv", false}},                 // and no name before its extension
     };
     for (const Case& c : cases) {
         exchange::CsvFilePlace got = PlaceListCsv(c.drawing, u"D:\\jww", u'\\');
@@ -110,7 +111,7 @@ TEST(SleeveListOutput, NumberingDrawsTheNewNumbersAboveTheirLabelsOnly) {
     EXPECT_EQ(free_out.lines, (std::vector<std::u16string>{u"cn0 3 4 1 5", u"ch 10 320 325 0 \"S-1", u""}));
 }
 
-TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLines) {
+TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLinesUpToTheLargestSize) {
     struct Case {
         const char* what;
         std::u16string_view drop;      // the line taken out, by its key
@@ -123,6 +124,7 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
         {"texts of no height", u"hch", u"hch 2 0 3", u"文字の大きさが 0 なので、番号を作図できません。"},
         {"texts beyond the largest size", u"hs ", u"hs 1E300 1E300", u"文字の大きさが大きすぎるので、番号を作図できません。"},
         {"characters beyond it", u"hcw", u"hcw 2 1E300 3", u"文字の大きさが大きすぎるので、番号を作図できません。"},
+        {"texts of exactly the largest size", u"hch", u"hch 2 1E10 3", u""},  // drawn
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> lines;
@@ -132,7 +134,7 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
         ListSource source = Read(lines);
         NumberingOutput out = BuildNumbering(source, BuildSleeveList(source.selection, TextHeight(source)));
         EXPECT_EQ(out.error, c.message) << c.what;
-        EXPECT_TRUE(out.lines.empty()) << c.what;
+        EXPECT_EQ(out.lines.empty(), !c.message.empty()) << c.what;
     }
 }
 
