@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exchange/output_lines.h"
 #include "exchange/text_type.h"
 #include "text/number.h"
 
@@ -85,6 +86,7 @@ NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list)
                             u" " + text::NumberText(exchange::TextLength(number, size)) + u" 0 \"" + number);
     }
     out.lines.push_back(u"");
+    if (const std::u16string* line = exchange::LineWithControl(out.lines)) return fail(exchange::ControlInHostLine(*line));
     return out;
 }
 

@@ -173,6 +173,13 @@ TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLinesAndOneThat
              s.selection.range = Range{0, 0, 1e9, 0};
          },
          u""},
+        {"a free size holding a line feed",
+         [](TallySource& s) {
+             s.host.FreeTextType = true;
+             s.host.Cn0Parts = {u"cn0", u"3", u"3", u"0.5", u"2\nhd"};
+             s.host.HcwParts[0] = u"3";  // as the reader puts the free size
+         },
+         u"｢JWC_TEMP.TXT｣の「cn0」の行に改行などの制御文字があるので、作図できません。"},
     };
     for (const Case& c : cases) {
         TallySource s = Host();
