@@ -103,13 +103,14 @@ public:
     script::ControlState operator()(OptionBinding& o) const { return script::OptionState{button::Checked(o.Window())}; }
     script::ControlState operator()(LabelBinding& l) const { return script::LabelState{Utf16(WindowText(l.Window()))}; }
     script::ControlState operator()(TableBinding& t) const {
+        // The rows as the model holds them, whatever order the user sorted the window in.
         HWND hwnd = t.Window();
         script::TableState s;
         int rows = listview::GetItemCount(hwnd);
         for (int r = 0; r < rows; ++r) {
             std::vector<std::u16string> cells;
             for (int c = 0; c < static_cast<int>(row_.columns.size()); ++c)
-                cells.push_back(Utf16(listview::GetItemText(hwnd, r, c)));
+                cells.push_back(Utf16(listview::GetItemText(hwnd, t.ShownRow(static_cast<size_t>(r)), c)));
             s.rows.push_back(std::move(cells));
         }
         return s;
