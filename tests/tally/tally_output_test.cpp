@@ -207,7 +207,7 @@ TEST(TallyCsv, StandsBesideTheDrawingNamedAfterItOrInTheWorkingFolder) {
         {u"C:\\3F.jww", {u"C:\\3F_スリーブ集計.csv", false}},
         {u"C:\\図面\\3F.改.jww", {u"C:\\図面\\3F.改_スリーブ集計.csv", false}},  // only the last extension goes
         {u"C:\\v1.2\\3F", {u"C:\\v1.2\\3F_スリーブ集計.csv", false}},          // a dot in the folder is no extension
-        {u"C:\\図面\\.jww", {u"C:\\図面\\.jww_スリーブ集計.csv", false}},
+        {u"C:\\図面\\.jww", {u"C:\\図面\\スリーブ集計.csv", false}},           // no name before the extension
         {u"", {u"D:\\jww\\スリーブ集計.csv", true}},             // never saved: the name as before
         {u"3F.jww", {u"D:\\jww\\3F_スリーブ集計.csv", false}},  // a bare name: the working folder
     };
