@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "ui/buttons.h"
@@ -59,8 +62,9 @@ public:
     // Creates the window at its place (in pixels, a list's drop-down part included) with the
     // model's current state, and starts observing the model; false when it cannot be created.
     virtual bool Create(HWND parent, int id, const RECT& place) = 0;
-    // The window's height in pixels beyond its box (a list's drop-down part).
-    virtual int ExtraHeight(int /*dpi*/) const { return 0; }
+    // The window's height in pixels beyond its box (a list's drop-down part), for entries of
+    // `entry_height` pixels (win32::EntryHeight of its font).
+    virtual int ExtraHeight(int /*entry_height*/) const { return 0; }
     virtual void Apply(ui::Property property) = 0;
     // WM_COMMAND notification codes of this control.
     virtual void OnCommand(WORD /*code*/) {}
@@ -79,7 +83,7 @@ public:
     // Brings the window up to the model where a change was held back (a list's entries).
     virtual void Flush() {}
 
-    // The binding of a control's kind; nullptr for a kind that has none.
+    // The binding of the control's kind (KindBindings below).
     static std::unique_ptr<Binding> For(BindingHost& host, ui::Control& model);
 
 protected:
@@ -142,7 +146,7 @@ public:
     HWND FocusWindow() const override { return edit_ ? edit_ : hwnd_; }
     HWND Edit() const { return edit_; }
     const ui::ComboBox& List() const { return list_; }
-    int ExtraHeight(int dpi) const override;
+    int ExtraHeight(int entry_height) const override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -248,5 +252,26 @@ private:
     std::vector<int> mark_columns_;
     ScopedImageList mark_images_;
 };
+
+// --- the registry: which binding stands behind each kind of model control
+
+// The binding of each kind, in the order in which ui::AnyControl lists the kinds: a binding in
+// the wrong place does not build, as its constructor takes another kind.
+using KindBindings = std::tuple<TextBinding, ListBinding, ButtonBinding, OptionBinding, LabelBinding, TableBinding>;
+static_assert(std::tuple_size_v<KindBindings> == std::variant_size_v<ui::AnyControl>,
+              "every kind of control has its binding");
+
+template <class Kind>
+using BindingOf = std::tuple_element_t<ui::kKindIndex<Kind>, KindBindings>;
+
+// Runs the visitor's entry for the binding's own kind (TextBinding&, ListBinding&, …) and returns
+// what it returns.
+template <class Visitor>
+decltype(auto) VisitBinding(Binding& binding, Visitor&& visitor) {
+    return ui::Visit(binding.Model(), [&](auto* control) -> decltype(auto) {
+        // Binding::For made this binding by the same entry.
+        return visitor(static_cast<BindingOf<std::remove_pointer_t<decltype(control)>>&>(binding));
+    });
+}
 
 }  // namespace brenvik::win32

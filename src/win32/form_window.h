@@ -40,7 +40,7 @@ public:
     void RunMessageLoop();
 
     ui::FormModel& Model() const { return model_; }
-    HWND Main() const override { return hwnd_; }
+    HWND Main() const override { return hwnd_.get(); }
     HWND Tooltip() const override { return tooltip_; }
     bool Ended() const override { return entry_.Ended(); }
     bool AcceptsInput() const override { return entry_.AcceptsInput(); }
@@ -67,13 +67,21 @@ private:
         const ui::Font* face;
         ScopedFont font;
     };
+    // The fonts of the form's controls at one DPI.
+    struct Fonts {
+        ScopedFont default_font;
+        std::vector<FontEntry> faces;
+    };
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls();
     // Whether the controls already stand at their places for the DPI (just created there).
     enum class Placed { Already, No };
     void ApplyDpi(int dpi, Placed placed);
+    Fonts MakeFonts(int dpi) const;
     RECT PlaceOf(const ui::ControlRow& row, int extra) const;
+    // A bound control's place, a list's drop-down part included.
+    RECT PlaceOf(const Binding& b) const;
     SIZE WindowSizeForClient(int dpi) const;
     // A sizable form's controls follow its client area's new size (in pixels).
     void FollowSize(int width, int height);
@@ -82,15 +90,16 @@ private:
 
     ui::FormModel& model_;
     const ui::FormTable& table_;
-    HWND owner_ = nullptr;
-    HWND hwnd_ = nullptr;
-    ModelEntry entry_{hwnd_};
-    HWND tooltip_ = nullptr;
+    Fonts fonts_;
     ReplacedProcedures frame_procedures_;  // the frames paint their own inside
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::vector<Fixed> fixed_;
-    std::vector<FontEntry> fonts_;
-    ScopedFont default_font_;
+    // Declared after what its controls use, so that the window goes first, and with it its
+    // controls and its tooltip; its owner goes after it.
+    ScopedWindow owner_;
+    ScopedWindow hwnd_;
+    ModelEntry entry_{hwnd_};
+    HWND tooltip_ = nullptr;  // owned by the window
     int dpi_ = 96;
     DWORD style_;
     // How much larger than its form's size the user has made the client area, in pixels.

@@ -58,8 +58,8 @@ void ModelEntry::Enter(const std::function<void()>& model_code) {
     if (ended_ && depth_ == 0 && window_) {
         // Nothing more reaches the model; the window goes once the notification that ended the
         // program has unwound.
-        ShowWindow(window_, SW_HIDE);
-        PostDestroyNow(window_);
+        ShowWindow(window_.get(), SW_HIDE);
+        PostDestroyNow(window_.get());
     }
 }
 
@@ -94,10 +94,10 @@ bool ModelEntry::OnWindowMessage(UINT msg, WPARAM wp) {
                 });
             return true;
         case kDestroyNow:
-            DestroyWindow(window_);
+            window_.reset();
             return true;
         case WM_DESTROY:
-            window_ = nullptr;
+            window_.release();
             PostQuitMessage(0);
             return true;
         default:

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string_view>
 
+#include "win32/scoped.h"
+
 namespace brenvik::win32 {
 
 // What the user is told when model code fails with an error it did not expect (on_fault).
@@ -16,9 +18,9 @@ constexpr std::u16string_view kUnexpectedError = u"予期しないエラーが�
 
 class ModelEntry {
 public:
-    // `window` is the window that goes when the program ends; it is set to null once the window
-    // is destroyed.
-    explicit ModelEntry(HWND& window) : window_(window) {}
+    // `window` is the window that goes when the program ends; it is released once the window is
+    // destroyed.
+    explicit ModelEntry(ScopedWindow& window) : window_(window) {}
 
     // Told when model code fails with an error it did not expect; the run then ends.
     std::function<void()> on_fault;
@@ -51,7 +53,7 @@ public:
     bool OnWindowMessage(UINT msg, WPARAM wp);
 
 private:
-    HWND& window_;
+    ScopedWindow& window_;
     int depth_ = 0;     // model code running, entered from the window
     int applying_ = 0;  // a model change being applied to a window
     bool pumping_ = false;

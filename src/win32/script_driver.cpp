@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include "win32/binding_kinds.h"
 #include "win32/controls.h"
 #include "win32/driver_input.h"
 #include "win32/scoped.h"
