@@ -39,7 +39,12 @@ std::array<PlanPoint, 4> TextBox::Corners() const {
             PlanPoint{x + nx * top, y + ny * top}};
 }
 
-double Distance(PlanPoint a, PlanPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Not std::hypot: its care for results beyond the double range makes it several times slower,
+// and a distance that large is "beyond any drawing" as infinity is.
+double Distance(PlanPoint a, PlanPoint b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 double Distance(PlanPoint p, PlanPoint a, PlanPoint b) {
     const double vx = b.x - a.x, vy = b.y - a.y;

@@ -1,0 +1,97 @@
+// A floor of N labels, each beside its drawn sleeve, on a grid of 20 × 20 named lines: the grid
+// found, the rectangles closed, every label given its shape and every sleeve placed on the grid.
+// Run at 10⁴ and 10⁵ labels, so that the times show the work growing with the floor, not its square.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "sleeve_list/drawn_sleeves.h"
+#include "sleeve_list/grid_lines.h"
+
+namespace {
+
+using namespace brenvik;
+using exchange::DrawnCircle;
+using exchange::DrawnLine;
+using exchange::TextBox;
+
+struct Floor {
+    std::vector<sleeve_list::LabelSpot> labels;
+    std::vector<DrawnCircle> circles;
+    std::vector<DrawnLine> lines;
+    std::vector<std::u16string> names;
+    std::vector<sleeve_list::GridText> texts;
+};
+
+// 20 lines each way, 50 m apart so that the labels stand as far apart as on a real floor (one to
+// 10 m²), bubbles of radius 450 at their starts; some beam centre lines
+// (chain lines without a name); labels 250 high beside a circle of their size (every third with
+// its pipe inside, every fifth a rectangle instead, every seventh nothing), and circles of other
+// sizes among them.
+Floor MakeFloor(int labels) {
+    Floor f;
+    constexpr double kBay = 50'000, kHeight = 250;
+    const double extent = 19 * kBay;  // 950 m
+    f.names.reserve(40);
+    for (int i = 0; i < 20; ++i) {
+        f.lines.push_back({i * kBay, -2000, i * kBay, extent + 2000, 5});
+        f.circles.push_back({i * kBay, -2450, 450});
+        f.names.push_back(u"X" + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+        f.lines.push_back({-2000, i * kBay, extent + 2000, i * kBay, 5});
+        f.circles.push_back({-2450, i * kBay, 450});
+        f.names.push_back(u"Y" + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+        f.lines.push_back({i * kBay + kBay / 2, 0, i * kBay + kBay / 2, extent, 6});
+    }
+    for (size_t i = 0; i < f.names.size(); ++i) {
+        const DrawnCircle& c = f.circles[i];
+        f.texts.push_back({TextBox{.x = c.x - 250, .y = c.y - 175, .length = 500, .height = 350}, f.names[i], false});
+    }
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(0, extent), unit(0, 1);
+    const double diameters[] = {50, 75, 100, 125, 150, 200};
+    for (int i = 0; i < labels; ++i) {
+        const double x = place(random), y = place(random), phi = diameters[i % 6];
+        f.labels.push_back({TextBox{.x = x, .y = y, .length = 2900, .height = kHeight}, phi});
+        const double cx = x + 1450, cy = y - 300 - phi;
+        if (i % 7 == 0) continue;
+        if (i % 5 == 0) {
+            const double w = phi * 1.1, h = 600;
+            f.lines.push_back({cx - w / 2, cy - h / 2, cx + w / 2, cy - h / 2, 1});
+            f.lines.push_back({cx + w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 1});
+            f.lines.push_back({cx + w / 2, cy + h / 2, cx - w / 2, cy + h / 2, 1});
+            f.lines.push_back({cx - w / 2, cy + h / 2, cx - w / 2, cy - h / 2, 1});
+            continue;
+        }
+        f.circles.push_back({cx, cy, phi * 0.57});
+        if (i % 3 == 0) f.circles.push_back({cx, cy, phi * 0.4});
+        if (i % 11 == 0) f.circles.push_back({x + 3000 * unit(random), y - 2000 * unit(random), 20 + 600 * unit(random)});
+    }
+    return f;
+}
+
+void BM_DrawnSleevesOnTheirGrid(benchmark::State& state) {
+    const Floor floor = MakeFloor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        sleeve_list::Grid grid = sleeve_list::FindGrid(floor.lines, floor.circles, floor.texts);
+        std::vector<sleeve_list::DrawnRectangle> rectangles = sleeve_list::FindRectangles(floor.lines);
+        std::vector<sleeve_list::SleeveSpot> spots =
+            sleeve_list::PlaceSleeves(floor.labels, floor.circles, rectangles, grid.bubbles);
+        size_t placed = 0, drawn = 0;
+        for (const sleeve_list::SleeveSpot& s : spots) {
+            sleeve_list::GridPlace p = sleeve_list::PlaceOnGrid(grid, s.centre);
+            placed += p.x.line && p.y.line;
+            drawn += s.source != sleeve_list::CentreSource::Label;
+        }
+        if (grid.lines.size() != 40 || placed != spots.size() || drawn < spots.size() * 4 / 5) {
+            state.SkipWithError("the floor is not read as drawn");
+            return;
+        }
+        benchmark::DoNotOptimize(placed);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_DrawnSleevesOnTheirGrid)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
