@@ -74,12 +74,14 @@ void BM_ReadTallySelection(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTallySelection)->Unit(benchmark::kMillisecond);
 
-// The list's reading: the header, and every selected text with its start point.
+// The list's reading: the header, every selected text with its start point, direction and state,
+// and every line entity.
 void BM_ReadListSelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
         if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        if (read.source.selection.lines.size() < 100'000) state.SkipWithError("the lines were not all read");
         benchmark::DoNotOptimize(read.source.selection.texts.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
