@@ -43,7 +43,10 @@ void SleeveListWindow::Form_Load() {
     rows.reserve(list_.rows.size());
     for (const sleeve_list::Sleeve& row : list_.rows) {
         std::array<std::u16string, 10> cells = sleeve_list::RowCells(list_, row);
-        rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+        std::array<std::u16string, 2> place = sleeve_list::PlaceCells(list_, row);
+        std::vector<std::u16string>& shown = rows.emplace_back(std::make_move_iterator(cells.begin()),
+                                                               std::make_move_iterator(cells.end()));
+        shown.insert(shown.end(), std::make_move_iterator(place.begin()), std::make_move_iterator(place.end()));
     }
     SleeveList.SetRows(std::move(rows));
     ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);

@@ -41,17 +41,44 @@ std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& ro
     return cells;
 }
 
+std::u16string_view SourceText(CentreSource source) {
+    switch (source) {
+        case CentreSource::Circle:
+            return u"円";
+        case CentreSource::Rectangle:
+            return u"矩形";
+        case CentreSource::Label:
+            break;
+    }
+    return u"注記";
+}
+
+std::array<std::u16string, 2> PlaceCells(const SleeveList& list, const Sleeve& row) {
+    std::u16string place;
+    for (const GridMark* mark : {&row.grid_x, &row.grid_y}) {
+        if (mark->name < 0) continue;
+        if (!place.empty()) place += u" / ";
+        place += list.grid_names[static_cast<size_t>(mark->name)];
+        place += (mark->offset < 0 ? u"" : u"+") + text::NumberText(mark->offset);
+    }
+    return {std::move(place), std::u16string(SourceText(row.source))};
+}
+
 std::vector<std::u16string> ListCsvLines(const SleeveList& list) {
     std::vector<std::u16string> lines;
     lines.reserve(list.rows.size() + 1);
     std::vector<std::u16string> fields(kColumnCaptions.begin(), kColumnCaptions.end());
-    fields.insert(fields.begin() + 6, {u"X", u"Y"});
+    fields.insert(fields.begin() + 6, {u"X", u"Y", u"X通り", u"X寸法", u"Y通り", u"Y寸法", u"位置"});
     lines.push_back(exchange::CsvLine(fields));
+    auto name = [&](const GridMark& m) { return m.name < 0 ? u"" : list.grid_names[static_cast<size_t>(m.name)]; };
+    auto offset = [](const GridMark& m) { return m.name < 0 ? u"" : text::NumberText(m.offset); };
     for (const Sleeve& row : list.rows) {
         std::array<std::u16string, 10> cells = RowCells(list, row);
         fields.assign(cells.begin(), cells.end());
-        fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.x)),
-                                           text::NumberText(text::RoundHalfEven(row.y))});
+        fields.insert(fields.begin() + 6,
+                      {text::NumberText(text::RoundHalfEven(row.centre_x) + 0.0),
+                       text::NumberText(text::RoundHalfEven(row.centre_y) + 0.0), name(row.grid_x), offset(row.grid_x),
+                       name(row.grid_y), offset(row.grid_y), std::u16string(SourceText(row.source))});
         lines.push_back(exchange::CsvLine(fields));
     }
     return lines;

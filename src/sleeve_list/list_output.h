@@ -17,6 +17,10 @@ namespace brenvik::sleeve_list {
 inline constexpr std::array<std::u16string_view, 10> kColumnCaptions = {
     u"番号", u"管径", u"管長", u"管種", u"FL+", u"芯深さ", u"近いスリーブ", u"芯々距離", u"必要間隔", u"判定"};
 
+// The columns after those: the sleeve's place on the grid lines ("X2+1800 / Y1-500") and where
+// its centre was taken from.
+inline constexpr std::array<std::u16string_view, 2> kPlaceCaptions = {u"通り芯", u"位置"};
+
 inline constexpr std::u16string_view kCsvName = u"スリーブ一覧.csv";
 
 // "S-3".
@@ -30,8 +34,16 @@ std::u16string_view VerdictText(Verdict verdict);
 // three neighbour cells are empty.
 std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& row);
 
-// The CSV's lines: the captions with X and Y after 芯深さ, then one line per row, X and Y the start
-// point rounded to whole numbers.
+// "円", "矩形", "注記".
+std::u16string_view SourceText(CentreSource source);
+
+// The row's place cells: "X2+1800 / Y1-500" (a direction without a grid line left out, both: an
+// empty cell) and its centre's source, "円".
+std::array<std::u16string, 2> PlaceCells(const SleeveList& list, const Sleeve& row);
+
+// The CSV's lines: the captions with X, Y, X通り, X寸法, Y通り, Y寸法 and 位置 after 芯深さ, then
+// one line per row, X and Y the sleeve's centre rounded to whole numbers, each 寸法 the signed
+// distance from its grid line ("1800", "-500"); without a grid line its two cells are empty.
 std::vector<std::u16string> ListCsvLines(const SleeveList& list);
 
 // `<drawing's name without extension>_スリーブ一覧.csv` beside the drawing; `スリーブ一覧.csv` in

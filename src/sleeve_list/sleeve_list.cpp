@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "sleeve/label_parser.h"
+#include "sleeve_list/grid_lines.h"
 #include "sleeve_list/point_grid.h"
 #include "text/narrow.h"
 #include "text/number.h"
@@ -102,14 +103,15 @@ std::vector<size_t> ReadingOrder(std::span<const Point> at, double text_height) 
     return rank;
 }
 
-// Each row's neighbour: the other row with the smallest D / R, on a tie the earlier row (the
-// smaller number). Rings stop once even the widest pair could not beat the best ratio found.
+// Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, on a
+// tie the earlier row (the smaller number). Rings stop once even the widest pair could not beat
+// the best ratio found.
 void FindNeighbours(std::vector<Sleeve>& rows) {
     std::vector<Point> at(rows.size());
     double widest = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        at[i] = {rows[i].x, rows[i].y};
-        widest = std::max(widest, rows[i].diameter_value);
+        at[i] = {rows[i].centre_x, rows[i].centre_y};
+        widest = std::max(widest, rows[i].SpacingDiameter());
     }
     PointGrid grid(at);
     // What the search reads of each row, cell by cell.
@@ -120,20 +122,21 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
     std::vector<Candidate> slots(grid.Size());
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         const Sleeve& o = rows[grid.Index(slot)];
-        slots[slot] = {o.x, o.y, o.height, o.diameter_value, grid.Index(slot)};
+        slots[slot] = {o.centre_x, o.centre_y, o.height, o.SpacingDiameter(), grid.Index(slot)};
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         Sleeve& s = rows[i];
-        const double most_required = 1.5 * (s.diameter_value + widest);
+        const double diameter = s.SpacingDiameter();
+        const double most_required = 1.5 * (diameter + widest);
         double best = std::numeric_limits<double>::infinity();
         size_t nearest = kNone;
         for (size_t ring = 0; grid.RingDistance(ring) / most_required <= best; ++ring) {
             bool inside = grid.VisitRing(at[i], ring, [&](size_t slot) {
                 const Candidate& o = slots[slot];
                 if (o.row == i) return;
-                double dx = s.x - o.x, dy = s.y - o.y, dh = s.height - o.height;
+                double dx = s.centre_x - o.x, dy = s.centre_y - o.y, dh = s.height - o.height;
                 double d = std::sqrt(dx * dx + dy * dy + dh * dh);
-                double r = 1.5 * (s.diameter_value + o.diameter);
+                double r = 1.5 * (diameter + o.diameter);
                 double ratio = d / r;
                 if (ratio < best || (ratio == best && o.row < nearest)) {
                     best = ratio;
@@ -146,6 +149,43 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
         }
         if (nearest != kNone) s.neighbour = nearest;
     }
+}
+
+// A short text of the selection, that may name a grid line.
+struct ShortText {
+    size_t text;
+    std::u16string value;
+    bool sleeve_number;
+};
+
+// Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
+std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, std::span<const size_t> label_text,
+                                         const std::vector<ShortText>& short_texts, std::vector<Sleeve>& labels) {
+    std::vector<GridText> names;
+    names.reserve(short_texts.size());
+    for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
+    const Grid grid = FindGrid(selection.lines, selection.circles, names);
+    const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
+    std::vector<LabelSpot> spots(labels.size());
+    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {selection.Box(label_text[l]), labels[l].diameter_value};
+    const std::vector<SleeveSpot> placed = PlaceSleeves(spots, selection.circles, rectangles, grid.bubbles);
+    auto mark = [&](const GridOffset& o) {
+        return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
+    };
+    for (size_t l = 0; l < labels.size(); ++l) {
+        Sleeve& s = labels[l];
+        s.source = placed[l].source;
+        s.centre_x = placed[l].centre.x;
+        s.centre_y = placed[l].centre.y;
+        s.drawn_diameter = placed[l].drawn_diameter;
+        const GridPlace on_grid = PlaceOnGrid(grid, placed[l].centre);
+        s.grid_x = mark(on_grid.x);
+        s.grid_y = mark(on_grid.y);
+    }
+    std::vector<std::u16string> grid_names;
+    grid_names.reserve(grid.lines.size());
+    for (const GridLine& g : grid.lines) grid_names.push_back(g.name);
+    return grid_names;
 }
 
 }  // namespace
@@ -165,16 +205,23 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
     };
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    std::vector<size_t> label_text;
+    // Texts short enough to be a grid line's name, blanks around it and all.
+    constexpr size_t kLongestName = 16;
+    std::vector<ShortText> short_texts;
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
         selection.Text(texts[i], text);
         if (std::optional<Sleeve> s = ReadLabel(texts[i], text)) {
             label_at.push_back({s->x, s->y});
             labels.push_back(std::move(*s));
+            label_text.push_back(i);
             listed[i] = true;
-        } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
-            numbers.push_back({i, *n});
+            continue;
         }
+        std::optional<int64_t> n = ReadNumber(texts[i], text);
+        if (n) numbers.push_back({i, *n});
+        if (text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
 
     // Each number goes to the nearest label within 3 text heights; a label keeps the smallest.
@@ -195,6 +242,8 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
         listed[numbers[kept[l]].text] = true;
     }
 
+    std::vector<std::u16string> grid_names = PlaceAsDrawn(selection, label_text, short_texts, labels);
+
     // New numbers after the highest in the selection, in reading order.
     std::vector<size_t> rank = ReadingOrder(label_at, text_height);
     std::vector<size_t> by_reading(labels.size());
@@ -209,6 +258,7 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
         return rank[a] < rank[b];
     });
     SleeveList list;
+    list.grid_names = std::move(grid_names);
     list.rows.reserve(labels.size());
     for (size_t l : order) list.rows.push_back(std::move(labels[l]));
     for (size_t i = 0; i < texts.size(); ++i)

@@ -2,12 +2,14 @@
 // the two keep the spacing that holes through an RC beam need.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exchange/jwc_temp.h"
+#include "sleeve_list/drawn_sleeves.h"
 
 namespace brenvik::sleeve_list {
 
@@ -25,6 +27,12 @@ enum class Verdict {
     DuplicateNumber,  // "番号重複": another label has the same number
 };
 
+// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres.
+struct GridMark {
+    int32_t name = -1;  // in SleeveList::grid_names; -1: no grid line of this direction reaches it
+    double offset = 0;
+};
+
 struct Sleeve {
     int64_t number = 0;          // as drawn, or as it would be drawn
     bool number_drawn = false;   // the selection holds its number already
@@ -35,16 +43,26 @@ struct Sleeve {
     std::u16string type;         // "(R)"
     double height = 0;           // the centre height above the lower floor level (FL+)
     double depth = 0;            // the centre depth below the upper floor level
+    // Where the sleeve stands: the centre of its drawn circle or rectangle, or else the label's
+    // start point; what spacing it needs, and its place on the grid.
+    CentreSource source = CentreSource::Label;
+    double centre_x = 0, centre_y = 0;
+    double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
+    GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
     std::optional<size_t> neighbour;  // the row of the other label with the smallest D / R
     double distance = 0;         // D: the centre distance to the neighbour
     double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
     Verdict verdict = Verdict::Ok;
+
+    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
+    double SpacingDiameter() const { return std::max(diameter_value, drawn_diameter); }
 };
 
 struct SleeveList {
     std::vector<Sleeve> rows;                 // by number, then reading order
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
+    std::vector<std::u16string> grid_names;  // the grid lines' names the rows' marks refer to
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
@@ -53,8 +71,9 @@ struct SleeveList {
 // Reads the selected texts as labels and sleeve numbers ("S-3"), gives every label its number
 // (the smallest of the numbers nearest to it within 3 text heights, or a new one in reading order
 // after the highest number anywhere in the selection, so that no new number repeats one already
-// drawn) and finds each label's neighbour through a grid over the start points. `text_height` is
-// the host's current text height in the drawing's units; 0 when unknown.
+// drawn), finds each label's sleeve as drawn (drawn_sleeves.h) and its place on the grid lines
+// (grid_lines.h), and each sleeve's neighbour through a grid over the sleeves' centres.
+// `text_height` is the host's current text height in the drawing's units; 0 when unknown.
 SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height);
 
 }  // namespace brenvik::sleeve_list

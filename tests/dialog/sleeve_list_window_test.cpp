@@ -61,14 +61,14 @@ protected:
 };
 
 const std::vector<std::u16string> kNumberedPair = {u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
-                                                   u"S-4", u"250",  u"300", u"間隔不足"};
+                                                   u"S-4", u"250",  u"300", u"間隔不足", u"", u"注記"};
 
 TEST_F(SleeveListWindowTest, StartUpFillsTheListTheCountsAndTheOtherTexts) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}, {0, -900, u"X1通り"}}));
     EXPECT_EQ(window.Caption(), kTitle);
     ASSERT_EQ(window.SleeveList.Rows().size(), 2u);
     EXPECT_EQ(window.SleeveList.Rows()[0], kNumberedPair);
-    EXPECT_EQ(window.SleeveList.Columns().size(), 10u);
+    EXPECT_EQ(window.SleeveList.Columns().size(), 12u);
     EXPECT_EQ(window.ListNotLabels.Rows(), (Rows{{u"X1通り"}}));
     EXPECT_EQ(window.LabelsText(), u"スリーブ: 2 件");
     EXPECT_EQ(window.TooCloseText(), u"間隔不足: 2 件");
@@ -124,8 +124,8 @@ TEST_F(SleeveListWindowTest, SaveWritesTheCsvNamedAfterTheDrawingBesideItAndStay
     ASSERT_FALSE(Start(Folder() + u"/3F梁.jww", {{0, 0, kLabel}}));
     EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
     EXPECT_EQ(dir.Read("3F梁_スリーブ一覧.csv"),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
-                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定\r\n"
+                            u"S-1,φ100,245,(R),2500,600,0,0,,,,,注記,,,,OK\r\n"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"スリーブ一覧を保存しました。\r\n\r\n" + Folder() + u"/3F梁_スリーブ一覧.csv");
     EXPECT_EQ(platform.messages[0].icon, app::Icon::None);
