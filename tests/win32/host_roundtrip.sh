@@ -239,4 +239,32 @@ if [ -x "$headless" ]; then
   cmp -s "$t/list-model/temp.txt" "$t/list/JWC_TEMP.TXT" && pass "host: the sleeve list's numbers are the script runner's" \
     || fail "host: the sleeve list's numbers are the script runner's"
 fi
+
+# The sleeve list on the whole range, lines and circles with the texts: the label's sleeve drawn
+# as a circle below it, grid lines X1 and Y1 in a dash-dot line type with their names in bubbles.
+# One more Tab to "CSV保存"; Enter closes the box that names the file; then "閉じる".
+list_save() {
+  tally_to_front "$1" 680
+  xdotool key Tab Tab Tab Return
+  sleep 1
+  xdotool key Return
+  sleep 0.5
+  xdotool key Tab Return
+}
+drawn=('hn -3000 -3000 20000 20000' '#'
+       'lt5' ' 0 -1500 0 9500' 'ci 0 -1950 450' 'ch -125 -2075 250 0 "X1'
+       ' -1500 0 13500 0' 'ci -1950 0 450' 'ch -2075 -125 250 0 "Y1'
+       'lt1' ' -1500 4000 13500 4000'
+       'ch 1000 1000 2000 0 "φ100x245(R)FL+2500芯(-600)' 'ci 2000 800 57.15' 'ci 2000 800 44.55')
+window_waiter=wait_list host_run "$t/list-drawn" brenvik-list.bat list_save "${drawn[@]}"
+want_csv=$(printf '%s\r\n' '番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定' \
+             'S-1,φ100,245,(R),2500,600,2000,800,X1,2000,Y1,800,円,,,,OK' | iconv -f UTF-8 -t CP932 | od -An -tx1)
+if [ "$(od -An -tx1 "$t/list-drawn/配管図 3階_スリーブ一覧.csv" 2>/dev/null)" = "$want_csv" ] &&
+   cmp -s "$t/list-drawn/host-wrote.txt" "$t/list-drawn/JWC_TEMP.TXT"; then
+  pass "host: the sleeve list places its sleeve at its circle, from the grid lines, in its CSV"
+else
+  fail "host: the sleeve list places its sleeve at its circle, from the grid lines, in its CSV"
+  ls "$t/list-drawn" >&2
+  iconv -f CP932 -t UTF-8 "$t/list-drawn/配管図 3階_スリーブ一覧.csv" >&2 || true
+fi
 finish
