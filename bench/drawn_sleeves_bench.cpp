@@ -1,14 +1,19 @@
 // A floor of N labels, each beside its drawn sleeve, on a grid of 20 × 20 named lines: the grid
-// found, the rectangles closed, every label given its shape and every sleeve placed on the grid.
-// Run at 10⁴ and 10⁵ labels, so that the times show the work growing with the floor, not its square.
+// found, the rectangles closed, every label given its shape and every sleeve placed on the grid;
+// and the whole list of that floor from the host's file. Run at 10⁴ and 10⁵ labels, so that the
+// times show the work growing with the floor, not its square.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
+#include "host_file.h"
 #include "sleeve_list/drawn_sleeves.h"
 #include "sleeve_list/grid_lines.h"
+#include "sleeve_list/list_output.h"
+#include "sleeve_list/list_source.h"
 
 namespace {
 
@@ -93,5 +98,61 @@ void BM_DrawnSleevesOnTheirGrid(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_DrawnSleevesOnTheirGrid)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The same floor as the host writes it: each label, its shapes, the grid and beam lines after
+// their line types, and every beam's two long sides, which the reader leaves out.
+std::string HostBytes(const Floor& f) {
+    std::string b = bench::HostHeader("cn2") + "#\r\n";
+    char line[256];
+    auto add = [&](int n) { b.append(line, static_cast<size_t>(n)); };
+    int type = 1;
+    for (const DrawnLine& l : f.lines) {
+        if (l.line_type != type) add(std::snprintf(line, sizeof line, "lt%d\r\n", type = l.line_type));
+        add(std::snprintf(line, sizeof line, " %.10g %.10g %.10g %.10g\r\n", l.x1, l.y1, l.x2, l.y2));
+    }
+    if (type != 1) add(std::snprintf(line, sizeof line, "lt1\r\n"));
+    for (int i = 0; i < 20; ++i)
+        for (double side : {-200.0, 200.0})
+            add(std::snprintf(line, sizeof line, " %.10g %.10g %.10g %.10g\r\n", 0.0, i * 50'000 + side, 950'000.0,
+                              i * 50'000 + side));
+    for (const DrawnCircle& c : f.circles) add(std::snprintf(line, sizeof line, "ci %.10g %.10g %.10g\r\n", c.x, c.y, c.r));
+    for (size_t i = 0; i < f.texts.size(); ++i) {
+        const TextBox& t = f.texts[i].box;
+        add(std::snprintf(line, sizeof line, "ch %.10g %.10g 500 0 \"%c%c\r\n", t.x, t.y, static_cast<char>(f.names[i][0]),
+                          static_cast<char>(f.names[i][1])));
+    }
+    const char* diameters[] = {"50", "75", "100", "125", "150", "200"};
+    for (size_t i = 0; i < f.labels.size(); ++i) {
+        const TextBox& t = f.labels[i].box;
+        add(std::snprintf(line, sizeof line, "ch %.10g %.10g 2900 0 \"\x83\xd3%sx245(R)FL+%d\x90\x63(-600)\r\n", t.x, t.y,
+                          diameters[i % 6], 2400 + 50 * static_cast<int>(i % 7)));
+    }
+    return b;
+}
+
+// From the bytes of jwc_temp.txt to every row's cells, the drawn floor of 10⁵ labels: what the
+// window does before it opens.
+void BM_DrawnFloorList(benchmark::State& state) {
+    const Floor floor = MakeFloor(static_cast<int>(state.range(0)));
+    const std::string bytes = HostBytes(floor);
+    for (auto _ : state) {
+        sleeve_list::SourceResult read = sleeve_list::ReadListSource(bytes);
+        sleeve_list::SleeveList list =
+            sleeve_list::BuildSleeveList(read.source.selection, sleeve_list::TextHeight(read.source));
+        size_t cells = 0, placed = 0;
+        for (const sleeve_list::Sleeve& row : list.rows) {
+            cells += sleeve_list::RowCells(list, row)[0].size() + sleeve_list::PlaceCells(list, row)[0].size();
+            placed += row.grid_x.name >= 0 && row.grid_y.name >= 0;
+        }
+        if (list.rows.size() != floor.labels.size() || placed != list.rows.size() || list.grid_names.size() != 40 ||
+            read.source.selection.lines.size() != floor.lines.size()) {
+            state.SkipWithError("the floor is not read as drawn");
+            return;
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DrawnFloorList)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
