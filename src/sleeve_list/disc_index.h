@@ -31,6 +31,13 @@ public:
     template <typename Visit>
     void Near(double x, double y, double reach, Visit&& visit) const;
 
+    // Calls `visit(i)` for every disc found, cell by cell: an order in which discs near one
+    // another come together, so that searches around each in turn read memory already read.
+    template <typename Visit>
+    void Each(Visit&& visit) const {
+        for (size_t i : indices_) visit(i);
+    }
+
 private:
     // A cell that holds discs: they are indices_[begin, end).
     struct Cell {

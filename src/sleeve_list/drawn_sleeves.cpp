@@ -28,7 +28,8 @@ PlanPoint Minus(PlanPoint a, PlanPoint b) { return {a.x - b.x, a.y - b.y}; }
 // The lines' ends, found by place: end e is end e % 2 of line e / 2.
 class LineEnds {
 public:
-    explicit LineEnds(std::span<const DrawnLine> lines) : lines_(lines), index_(Discs(lines), kMeetingDistance) {
+    // Cells of a few millimetres: most searches look at one.
+    explicit LineEnds(std::span<const DrawnLine> lines) : lines_(lines), index_(Discs(lines), 4 * kMeetingDistance) {
         crowded_.resize(2 * lines.size());
         for (size_t e = 0; e < crowded_.size(); ++e) {
             size_t others = 0;
@@ -82,17 +83,27 @@ private:
 std::vector<size_t> GroupByCentre(std::span<const PlanPoint> centres) {
     std::vector<Disc> discs(centres.size());
     for (size_t i = 0; i < centres.size(); ++i) discs[i] = {centres[i].x, centres[i].y, 0};
-    DiscIndex index(discs, kMeetingDistance);
+    const DiscIndex index(discs, 4 * kMeetingDistance);
     std::vector<size_t> group(centres.size(), kNone);
     size_t groups = 0;
-    for (size_t i = 0; i < centres.size(); ++i) {
-        // The first earlier point found is enough: a pile of circles on one centre stays linear.
+    // Place by place: one point met before is enough, so a pile of circles on one centre stays linear.
+    index.Each([&](size_t i) {
         index.Near(centres[i].x, centres[i].y, kMeetingDistance, [&](size_t j) {
-            if (j >= i || exchange::Distance(centres[i], centres[j]) > kMeetingDistance) return true;
+            if (group[j] == kNone || exchange::Distance(centres[i], centres[j]) > kMeetingDistance) return true;
             group[i] = group[j];
             return false;
         });
         if (group[i] == kNone) group[i] = groups++;
+    });
+    std::vector<size_t> number(groups, kNone);
+    size_t numbered = 0;
+    for (size_t& g : group) {
+        if (g == kNone) {
+            g = numbered++;  // not found by place: a group of its own
+        } else {
+            if (number[g] == kNone) number[g] = numbered++;
+            g = number[g];
+        }
     }
     return group;
 }
@@ -113,6 +124,26 @@ double OutlineDistance(const TextBox& box, const Outline& o, std::span<const Dra
     double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < 4; ++i) best = std::min(best, exchange::Distance(box, c[i], c[(i + 1) % 4]));
     return best;
+}
+
+// The finite points, row by row of the given height, left to right in a row: an order in which
+// points near one another stand together in memory.
+std::vector<size_t> ByPlace(std::span<const PlanPoint> points, double row_height) {
+    struct Key {
+        double row, x;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        if (Finite(points[i])) keys.push_back({std::floor(points[i].y / row_height), points[i].x, i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.row != b.row) return a.row < b.row;
+        return a.x != b.x ? a.x < b.x : a.index < b.index;
+    });
+    std::vector<size_t> order(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+    return order;
 }
 
 }  // namespace
@@ -212,6 +243,7 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
         centres.push_back(centre);
     }
     for (size_t g : GroupByCentre(centres)) group.push_back(circle_shapes + g);
+    if (outlines.empty()) return spots;  // every label at its start point
 
     // Each shape's outlines together, the largest first (on equal size, in their order).
     std::vector<size_t> order(outlines.size());
@@ -223,20 +255,17 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
     });
     const size_t shapes = group.empty() ? 0 : *std::max_element(group.begin(), group.end()) + 1;
     // Shape s holds shaped[first[s]] up to shaped[first[s + 1]].
-    std::vector<Outline> shaped;
-    shaped.reserve(order.size());
     std::vector<size_t> first(shapes + 1, order.size());
-    for (size_t k = 0; k < order.size(); ++k) {
-        if (k == 0 || group[order[k]] != group[order[k - 1]]) first[group[order[k]]] = k;
-        shaped.push_back(outlines[order[k]]);
-    }
+    for (size_t k = order.size(); k-- > 0;) first[group[order[k]]] = k;
     std::vector<Disc> discs(shapes);
+    std::vector<PlanPoint> shape_at(shapes);
     for (size_t s = 0; s < shapes; ++s) {
-        const PlanPoint at = shaped[first[s]].centre;
+        const PlanPoint at = outlines[order[first[s]]].centre;
         double reach = 0;
         for (size_t k = first[s]; k < first[s + 1]; ++k)
-            reach = std::max(reach, exchange::Distance(at, shaped[k].centre) + shaped[k].reach);
+            reach = std::max(reach, exchange::Distance(at, outlines[order[k]].centre) + outlines[order[k]].reach);
         discs[s] = {at.x, at.y, reach};
+        shape_at[s] = at;
     }
     // A label's search reaches its own reach and its sleeve's radius.
     std::vector<double> middle;
@@ -244,38 +273,45 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
         if (double r = reaches[l] + 0.65 * labels[l].diameter; std::isfinite(r)) middle.push_back(r);
     std::nth_element(middle.begin(), middle.begin() + static_cast<std::ptrdiff_t>(middle.size() / 2), middle.end());
     const double cell = middle.empty() ? 1 : 2 * middle[middle.size() / 2];
-    DiscIndex index(discs, cell / 2);
+
+    // The shapes stored by place, so that the searches of neighbouring labels read neighbouring
+    // memory; each keeps its number s for the order of ties. Placed shape p is shape rank[p],
+    // its outlines placed[from[p]] up to placed[from[p + 1]], the largest first.
+    const std::vector<size_t> rank = ByPlace(shape_at, cell);
+    std::vector<Disc> placed_discs(rank.size());
+    std::vector<size_t> from(rank.size() + 1);
+    std::vector<Outline> placed;
+    placed.reserve(order.size());
+    for (size_t p = 0; p < rank.size(); ++p) {
+        placed_discs[p] = discs[rank[p]];
+        from[p] = placed.size();
+        for (size_t k = first[rank[p]]; k < first[rank[p] + 1]; ++k) placed.push_back(outlines[order[k]]);
+    }
+    from[rank.size()] = placed.size();
+    const DiscIndex index(placed_discs, cell / 2);
 
     struct Candidate {
         double distance;
         size_t label, shape, outline;
     };
     std::vector<Candidate> candidates;
-    // The labels row by row across the floor, so that one label's search finds in memory what
-    // its neighbour's read: the pairs are sorted afterwards, the order changes nothing.
+    // The labels row by row across the floor, for the same reason: the pairs are sorted
+    // afterwards, the order changes nothing.
     std::vector<PlanPoint> at(labels.size());
-    std::vector<size_t> sweep;
-    sweep.reserve(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) {
-        at[l] = BoxCentre(labels[l].box);
-        if (Finite(at[l])) sweep.push_back(l);
-    }
-    std::sort(sweep.begin(), sweep.end(), [&](size_t a, size_t b) {
-        const double row_a = std::floor(at[a].y / cell), row_b = std::floor(at[b].y / cell);
-        return row_a != row_b ? row_a < row_b : at[a].x < at[b].x;
-    });
-    for (size_t l : sweep) {
+    for (size_t l = 0; l < labels.size(); ++l) at[l] = BoxCentre(labels[l].box);
+    for (size_t l : ByPlace(at, cell)) {
         const LabelSpot& label = labels[l];
         const double limit = 5 * label.box.height;
-        index.Near(at[l].x, at[l].y, reaches[l], [&](size_t s) {
+        index.Near(at[l].x, at[l].y, reaches[l], [&](size_t p) {
             // Most of what the cells hold lies beyond reach by the centres alone.
-            const double dx = discs[s].x - at[l].x, dy = discs[s].y - at[l].y, most = reaches[l] + discs[s].r;
+            const Disc& d = placed_discs[p];
+            const double dx = d.x - at[l].x, dy = d.y - at[l].y, most = reaches[l] + d.r;
             if (dx * dx + dy * dy > most * most) return;
-            for (size_t k = first[s]; k < first[s + 1]; ++k) {
-                const Outline& o = shaped[k];
+            for (size_t k = from[p]; k < from[p + 1]; ++k) {
+                const Outline& o = placed[k];
                 if (!SleeveSize(o.size, label.diameter)) continue;
-                const double d = OutlineDistance(label.box, o, circles, rectangles);
-                if (d <= limit) candidates.push_back({d, l, s, k});
+                const double distance = OutlineDistance(label.box, o, circles, rectangles);
+                if (distance <= limit) candidates.push_back({distance, l, rank[p], k});
                 return;
             }
         });
@@ -288,7 +324,7 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
     for (const Candidate& c : candidates) {
         if (label_done[c.label] || shape_taken[c.shape]) continue;
         label_done[c.label] = shape_taken[c.shape] = true;
-        const Outline& o = shaped[c.outline];
+        const Outline& o = placed[c.outline];
         spots[c.label] = {o.circle != kNone ? CentreSource::Circle : CentreSource::Rectangle, o.centre, o.size};
     }
     return spots;

@@ -121,34 +121,17 @@ Grid FindGrid(std::span<const exchange::DrawnLine> lines, std::span<const exchan
               std::span<const GridText> texts) {
     Grid grid;
     grid.bubbles.assign(circles.size(), false);
-    NameTexts names(texts);
-    std::vector<Disc> discs(circles.size());
-    for (size_t i = 0; i < circles.size(); ++i) discs[i] = {circles[i].x, circles[i].y, circles[i].r};
-    const DiscIndex bubbles(discs);
-    // Each circle's name, looked up once: kNone for none, kUnknown before.
-    constexpr size_t kUnknown = kNone - 1;
-    std::vector<size_t> held(circles.size(), kUnknown);
 
-    // The circle holding a name that the end touches or lies within, its centre nearest the end.
-    auto bubble_at = [&](PlanPoint end) {
-        size_t best = kNone;
-        double nearest = std::numeric_limits<double>::infinity();
-        bubbles.Near(end.x, end.y, kMeetingDistance, [&](size_t c) {
-            const exchange::DrawnCircle& circle = circles[c];
-            const double d = exchange::Distance(end, PlanPoint{circle.x, circle.y});
-            if (!(circle.r > 0) || d > circle.r + kMeetingDistance || d > nearest || (d == nearest && c > best)) return;
-            if (held[c] == kUnknown) held[c] = names.InCircle(circle);
-            if (held[c] != kNone) nearest = d, best = c;
-        });
-        return best;
-    };
-
+    // The chain lines along an axis, each with its place and extent.
+    std::vector<GridLine> along;
+    std::vector<Disc> ends;
     for (size_t i = 0; i < lines.size(); ++i) {
         const exchange::DrawnLine& l = lines[i];
         const PlanPoint a{l.x1, l.y1}, b{l.x2, l.y2};
         if (!exchange::ChainLineType(l.line_type) || !Finite(a) || !Finite(b)) continue;
         const double dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
         GridLine g;
+        g.line = i;
         if (dy > 0 && dx <= kAskew * dy) {
             g.constant_x = true;
             g.at = (a.x + b.x) / 2;
@@ -159,18 +142,43 @@ Grid FindGrid(std::span<const exchange::DrawnLine> lines, std::span<const exchan
         } else {
             continue;
         }
-        size_t bubble = bubble_at(a);
-        if (bubble == kNone) bubble = bubble_at(b);
+        along.push_back(std::move(g));
+        ends.push_back({a.x, a.y, 0});
+        ends.push_back({b.x, b.y, 0});
+    }
+
+    // For each end, the circle holding a name that it touches or lies within, its centre nearest
+    // the end (on a tie the first circle). Found from the circles: a floor's sleeves are many, its
+    // grid lines few.
+    NameTexts names(texts);
+    const DiscIndex at_ends(ends, kMeetingDistance);
+    std::vector<size_t> bubble(ends.size(), kNone), held(circles.size(), kNone);
+    std::vector<double> nearest(ends.size(), std::numeric_limits<double>::infinity());
+    for (size_t c = 0; c < circles.size(); ++c) {
+        const exchange::DrawnCircle& circle = circles[c];
+        if (!(circle.r > 0) || !Finite({circle.x, circle.y})) continue;
+        bool looked = false;
+        at_ends.Near(circle.x, circle.y, circle.r + kMeetingDistance, [&](size_t e) {
+            const double d = exchange::Distance(PlanPoint{ends[e].x, ends[e].y}, PlanPoint{circle.x, circle.y});
+            if (d > circle.r + kMeetingDistance || d >= nearest[e]) return;
+            if (!looked) held[c] = names.InCircle(circle), looked = true;
+            if (held[c] != kNone) nearest[e] = d, bubble[e] = c;
+        });
+    }
+
+    for (size_t k = 0; k < along.size(); ++k) {
+        GridLine& g = along[k];
+        const size_t at = bubble[2 * k] != kNone ? bubble[2 * k] : bubble[2 * k + 1];
         size_t text = kNone;
-        if (bubble != kNone) {
-            text = held[bubble];
-            grid.bubbles[bubble] = true;
+        if (at != kNone) {
+            text = held[at];
+            grid.bubbles[at] = true;
         } else {
-            text = names.NearEnds(a, b);
+            const exchange::DrawnLine& l = lines[g.line];
+            text = names.NearEnds({l.x1, l.y1}, {l.x2, l.y2});
         }
         if (text == kNone) continue;
         g.name = names.Name(text);
-        g.line = i;
         grid.lines.push_back(std::move(g));
     }
 

@@ -206,8 +206,11 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
     std::vector<size_t> label_text;
-    // Texts short enough to be a grid line's name, blanks around it and all.
+    // Texts short enough to be a grid line's name, blanks around it and all; none to look at
+    // without a chain line.
     constexpr size_t kLongestName = 16;
+    const bool chain_lines = std::any_of(selection.lines.begin(), selection.lines.end(),
+                                         [](const exchange::DrawnLine& l) { return exchange::ChainLineType(l.line_type); });
     std::vector<ShortText> short_texts;
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -221,7 +224,7 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
         }
         std::optional<int64_t> n = ReadNumber(texts[i], text);
         if (n) numbers.push_back({i, *n});
-        if (text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
+        if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
 
     // Each number goes to the nearest label within 3 text heights; a label keeps the smallest.

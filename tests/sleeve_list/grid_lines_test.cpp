@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <random>
 
 namespace brenvik::sleeve_list {
@@ -107,11 +108,10 @@ TEST(GridLines, FindsNamedChainLinesAlongTheAxes) {
 struct Floor {
     std::vector<DrawnLine> lines;
     std::vector<DrawnCircle> circles;
-    std::vector<std::u16string> names;
+    std::deque<std::u16string> names;  // the texts view them: they stay where they are
     std::vector<GridText> texts;
 
     Floor(const std::vector<double>& xs, const std::vector<double>& ys, double right, double top) {
-        names.reserve(xs.size() + ys.size());
         for (size_t i = 0; i < xs.size(); ++i) Add({xs[i], -1500, xs[i], top, kChain}, u"X" + Number(i + 1));
         for (size_t i = 0; i < ys.size(); ++i) Add({-1500, ys[i], right, ys[i], kChain}, u"Y" + Number(i + 1));
         for (size_t i = 0; i < names.size(); ++i) {
