@@ -14,6 +14,7 @@
 #include "sleeve_list/grid_lines.h"
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ void BM_DrawnFloorList(benchmark::State& state) {
     const std::string bytes = HostBytes(floor);
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSource(bytes);
-        sleeve_list::SleeveList list =
-            sleeve_list::BuildSleeveList(read.source.selection, sleeve_list::TextHeight(read.source));
+        sleeve_list::SleeveList list = sleeve_list::PlacedList(read.source);
         size_t cells = 0, placed = 0;
         for (const sleeve_list::Sleeve& row : list.rows) {
             cells += sleeve_list::RowCells(list, row)[0].size() + sleeve_list::PlaceCells(list, row)[0].size();

@@ -1,5 +1,6 @@
 // The sleeve list of a floor with 10⁵ labels, half of them numbered, from the bytes of
-// jwc_temp.txt to every row's cells: what the window does before it opens.
+// jwc_temp.txt to every row's cells and the places of the new numbers: what the window does before
+// it opens.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "host_file.h"
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 
 namespace {
 
@@ -49,8 +51,7 @@ void BM_SleeveListOf100000Labels(benchmark::State& state) {
     const std::string& bytes = Floor();
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSource(bytes);
-        sleeve_list::SleeveList list =
-            sleeve_list::BuildSleeveList(read.source.selection, sleeve_list::TextHeight(read.source));
+        sleeve_list::SleeveList list = sleeve_list::PlacedList(read.source);
         size_t cells = 0;
         for (const sleeve_list::Sleeve& row : list.rows) cells += sleeve_list::RowCells(list, row)[0].size();
         if (list.rows.size() != kLabels || list.not_labels.size() != kLabels / 50 || !list.CanNumber() ||

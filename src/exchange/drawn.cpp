@@ -82,6 +82,15 @@ TextBox TextBox::Of(double x, double y, double dx, double dy, double height, boo
 }
 
 PlanBounds TextBox::Bounds() const {
+    if (Upright(*this)) {
+        // Along one axis from the start for the length, along the other from across to its top.
+        const double along = (ux != 0 ? ux : uy) * length;
+        const double low = (ux != 0 ? ux : -uy) * across, high = (ux != 0 ? ux : -uy) * (across + height);
+        const double a1 = ux != 0 ? x : y, c1 = ux != 0 ? y : x;
+        const double a_low = std::min(a1, a1 + along), a_high = std::max(a1, a1 + along);
+        const double c_low = c1 + std::min(low, high), c_high = c1 + std::max(low, high);
+        return ux != 0 ? PlanBounds{a_low, c_low, a_high, c_high} : PlanBounds{c_low, a_low, c_high, a_high};
+    }
     const std::array<PlanPoint, 4> c = Corners();
     PlanBounds b{c[0].x, c[0].y, c[0].x, c[0].y};
     for (size_t i = 1; i < 4; ++i) {
@@ -136,6 +145,10 @@ double Distance(const TextBox& box, PlanPoint a, PlanPoint b) {
 }
 
 double Distance(const TextBox& a, const TextBox& b) {
+    // A box of no place (a text without a start point) is at no distance at all.
+    for (const TextBox* box : {&a, &b})
+        if (std::isnan(box->x + box->y + box->ux + box->uy + box->length + box->height + box->across))
+            return std::numeric_limits<double>::quiet_NaN();
     if (Upright(a) && Upright(b)) return BoundsDistance(a.Bounds(), b.Bounds());
     const std::array<PlanPoint, 4> ca = a.Corners(), cb = b.Corners();
     if (Overlap(ca, cb)) return 0;

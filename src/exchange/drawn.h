@@ -68,7 +68,7 @@ double Distance(PlanPoint p, PlanPoint a, PlanPoint b);
 double Distance(const TextBox& box, PlanPoint p);
 // From the segment a–b to the box: 0 where they meet.
 double Distance(const TextBox& box, PlanPoint a, PlanPoint b);
-// Between two boxes: 0 where they overlap.
+// Between two boxes: 0 where they overlap; NaN for a box without a place.
 double Distance(const TextBox& a, const TextBox& b);
 // From the box to the circle's outline: 0 where the outline crosses the box.
 double Distance(const TextBox& box, const DrawnCircle& c);

@@ -1,9 +1,13 @@
 // The list's cells, its CSV and the numbers' lines for temp.txt.
 #include "sleeve_list/list_output.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "exchange/text_type.h"
+#include "sleeve_list/number_places.h"
+#include "text/narrow.h"
+#include "text/split.h"
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
@@ -22,8 +26,8 @@ std::u16string_view VerdictText(Verdict verdict) {
     return u"OK";
 }
 
-std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& row) {
-    std::array<std::u16string, 10> cells = {SleeveNumber(row.number),
+std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Sleeve& row) {
+    std::array<std::u16string, kColumns> cells = {SleeveNumber(row.number),
                                             row.diameter,
                                             row.length,
                                             row.type,
@@ -32,7 +36,8 @@ std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& ro
                                             u"",
                                             u"",
                                             u"",
-                                            std::u16string(VerdictText(row.verdict))};
+                                            std::u16string(VerdictText(row.verdict)),
+                                            row.number_drawn ? u"" : row.new_number ? u"新規" : u"置き場なし"};
     if (row.neighbour) {
         cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
         cells[7] = text::NumberText(text::RoundHalfEven(row.distance));
@@ -73,7 +78,7 @@ std::vector<std::u16string> ListCsvLines(const SleeveList& list) {
     auto name = [&](const GridMark& m) { return m.name < 0 ? u"" : list.grid_names[static_cast<size_t>(m.name)]; };
     auto offset = [](const GridMark& m) { return m.name < 0 ? u"" : text::NumberText(m.offset); };
     for (const Sleeve& row : list.rows) {
-        std::array<std::u16string, 10> cells = RowCells(list, row);
+        std::array<std::u16string, kColumns> cells = RowCells(list, row);
         fields.assign(cells.begin(), cells.end());
         fields.insert(fields.begin() + 6,
                       {text::NumberText(text::RoundHalfEven(row.centre_x) + 0.0),
@@ -89,30 +94,112 @@ exchange::CsvFilePlace PlaceListCsv(std::u16string_view drawing_path, std::u16st
     return exchange::PlaceCsvBesideDrawing(drawing_path, working_folder, separator, kCsvName);
 }
 
+namespace {
+
+// The lines that make the host draw in `state`: its layer group and layer where the host gave
+// them, and its text type.
+void StateLines(const exchange::TextState& state, std::u16string_view type_line, std::vector<std::u16string>& out) {
+    static constexpr std::u16string_view kHex = u"0123456789abcdef";
+    if (state.layer_group >= 0) out.push_back(u"lg" + std::u16string(1, kHex[static_cast<size_t>(state.layer_group)]));
+    if (state.layer >= 0) out.push_back(u"ly" + std::u16string(1, kHex[static_cast<size_t>(state.layer)]));
+    if (!type_line.empty()) out.emplace_back(type_line);
+}
+
+// "S-7、S-9", the first ten and how many more.
+std::u16string NumberList(const std::vector<int64_t>& numbers) {
+    constexpr size_t kShown = 10;
+    std::u16string out;
+    for (size_t i = 0; i < numbers.size() && i < kShown; ++i) out += (i > 0 ? u"、" : u"") + SleeveNumber(numbers[i]);
+    if (numbers.size() > kShown) out += u"、ほか " + text::IntText(static_cast<long long>(numbers.size() - kShown)) + u" 件";
+    return out;
+}
+
+constexpr std::u16string_view kPastLargest = u"番号が S-999999999999999 を超えるので、番号を作図できません。";
+
+}  // namespace
+
 NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list) {
-    auto fail = [](std::u16string message) {
+    auto fail = [](std::u16string_view message) {
         NumberingOutput failed;
-        failed.error = std::move(message);
+        failed.error = message;
         return failed;
     };
-    exchange::TextType type = exchange::CurrentTextType(source.host, source.selection.heights);
-    if (!type.error.empty()) return fail(type.error);
-    const exchange::TextSize& size = type.size;
-    if (!(size.height > 0)) return fail(u"文字の大きさが 0 なので、番号を作図できません。");
-    // The numbers stand within the labels' reach: no text size pushes one past what the host holds.
-    if (!(size.height <= kLargestValue && std::abs(size.width) <= kLargestValue &&
-          std::abs(size.spacing) <= kLargestValue))
-        return fail(u"文字の大きさが大きすぎるので、番号を作図できません。");
-    NumberingOutput out;
-    out.lines.push_back(type.line);
+    const exchange::Selection& selection = source.selection;
+    // Every new number's text type first: a header that cannot size one draws none.
     for (const Sleeve& row : list.rows) {
         if (row.number_drawn) continue;
-        std::u16string number = SleeveNumber(row.number);
-        out.lines.push_back(u"ch " + text::NumberText(row.x) + u" " + text::NumberText(row.y + 1.5 * size.height) +
-                            u" " + text::NumberText(exchange::TextLength(number, size)) + u" 0 \"" + number);
+        if (row.number > kLargestNumber) return fail(kPastLargest);
+        if (row.state >= selection.states.size()) return fail(u"文字の大きさが 0 なので、番号を作図できません。");
+        exchange::TextType type = exchange::TextTypeOf(source.host, selection, selection.states[row.state]);
+        if (!type.error.empty()) return fail(type.error);
+        const exchange::TextSize& size = type.size;
+        if (!(size.height > 0)) return fail(u"文字の大きさが 0 なので、番号を作図できません。");
+        // The numbers stand within the labels' reach: no text size pushes one past what the host holds.
+        if (!(size.height <= kLargestValue && std::abs(size.width) <= kLargestValue &&
+              std::abs(size.spacing) <= kLargestValue))
+            return fail(u"文字の大きさが大きすぎるので、番号を作図できません。");
     }
+    NumberingOutput out;
+    std::vector<int64_t> unplaced;
+    std::vector<const Sleeve*> drawn;
+    for (const Sleeve& row : list.rows) {
+        if (row.number_drawn) continue;
+        if (row.new_number)
+            drawn.push_back(&row);
+        else
+            unplaced.push_back(row.number);
+    }
+    // The numbers of one state together, each state's lines once.
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Sleeve* a, const Sleeve* b) { return a->state < b->state; });
+    uint32_t written = UINT32_MAX;
+    for (const Sleeve* label : drawn) {
+        const Sleeve& row = *label;
+        if (row.state != written) {
+            StateLines(selection.states[row.state],
+                       exchange::TextTypeOf(source.host, selection, selection.states[row.state]).line, out.lines);
+            written = row.state;
+        }
+        const exchange::TextBox& at = *row.new_number;
+        out.lines.push_back(std::u16string(at.vertical ? u"cv " : u"ch ") + text::NumberText(at.x) + u" " +
+                            text::NumberText(at.y) + u" " + text::NumberText(WrittenCoordinate(at.ux * at.length)) +
+                            u" " + text::NumberText(WrittenCoordinate(at.uy * at.length)) + u" \"" +
+                            SleeveNumber(row.number));
+    }
+    if (out.lines.empty()) return fail(u"番号を置く場所がないので、番号を作図できません。");
+    // The host draws on in its current layer and text type.
+    const exchange::TextState& current = selection.Current();
+    StateLines(current, exchange::TextTypeOf(source.host, selection, current).line, out.lines);
     out.lines.push_back(u"");
+    if (!unplaced.empty())
+        out.notice = u"番号を置く場所がないスリーブがあるので、その番号（" + NumberList(unplaced) + u"）は作図しません。";
     return out;
+}
+
+StartNumber ReadStartNumber(std::u16string_view typed) {
+    auto fail = [](std::u16string_view message) { return StartNumber{std::nullopt, std::u16string(message)}; };
+    const std::u16string narrow = text::Narrow(typed);
+    std::u16string_view digits = text::TrimBlanks(narrow);
+    if (digits.empty()) return {};
+    const bool all_digits = std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    digits.remove_prefix(std::min(digits.find_first_not_of(u'0'), digits.size()));
+    if (!all_digits || digits.empty() || digits.size() > 15)
+        return fail(u"開始番号は 1 から 999999999999999 までの整数で入力してください。");
+    int64_t first = 0;
+    for (char16_t c : digits) first = first * 10 + (c - u'0');
+    return {first, u""};
+}
+
+std::u16string StartRefused(const SleeveList& list, int64_t first) {
+    auto fail = [](std::u16string message) { return message; };
+    const size_t count = list.NewCount();
+    if (count == 0) return u"";
+    if (first < 1 || first > kLargestNumber || static_cast<uint64_t>(kLargestNumber - first) < count - 1)
+        return fail(std::u16string(kPastLargest));
+    const int64_t last = first + static_cast<int64_t>(count) - 1;
+    auto taken = std::lower_bound(list.numbers.begin(), list.numbers.end(), first);
+    if (taken == list.numbers.end() || *taken > last) return u"";
+    return fail(SleeveNumber(first) + u" から " + SleeveNumber(last) + u" までに範囲の中の " + SleeveNumber(*taken) +
+                u" があるので、この開始番号では番号を作図できません。");
 }
 
 }  // namespace brenvik::sleeve_list

@@ -21,8 +21,4 @@ inline SourceResult ReadListSource(std::string_view bytes) { return exchange::Re
 // Reads "jwc_temp.txt" of the working folder in one pass.
 inline SourceResult ReadListSourceFile() { return exchange::ReadHostSelectionFile(kLongestSleeveSide); }
 
-// The host's current text height in the drawing's units, as the tally's table takes it; 0 when
-// the host's lines do not give it.
-double TextHeight(const ListSource& source);
-
 }  // namespace brenvik::sleeve_list

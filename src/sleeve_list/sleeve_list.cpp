@@ -28,7 +28,7 @@ bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
-std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text) {
+std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange::TextBox& box, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
@@ -37,6 +37,7 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
+    s.box = box;
     s.diameter = parts->diameter;
     s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
     s.length = text::NumberText(text::Val(*parts->pipe_length));
@@ -61,33 +62,15 @@ std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16strin
     return n;
 }
 
-double PlanDistance(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
-
-// The label nearest to `at` by start point when nearer than `limit`; on a tie the first in the
-// host's order.
-size_t NearestLabel(const PointGrid& grid, std::span<const Point> labels, Point at, double limit) {
-    double best = std::numeric_limits<double>::infinity();
-    size_t nearest = kNone;
-    for (size_t ring = 0; grid.RingDistance(ring) < limit && grid.RingDistance(ring) <= best; ++ring) {
-        bool inside = grid.VisitRing(at, ring, [&](size_t slot) {
-            size_t i = grid.Index(slot);
-            double d = PlanDistance(at, labels[i]);
-            if (d < best || (d == best && i < nearest)) best = d, nearest = i;
-        });
-        if (!inside) break;
-    }
-    return best < limit ? nearest : kNone;
-}
-
 // Reading order: rows from the top, each starting at the highest start point not yet placed and
-// taking every remaining one at most a text height below it; left to right within a row (equal x:
-// the higher first, then the host's order). Gives the labels' positions in that order.
-std::vector<size_t> ReadingOrder(std::span<const Point> at, double text_height) {
+// taking every remaining one at most that label's own text height below it; left to right within a
+// row (equal x: the higher first, then the host's order). Gives the labels' positions in that order.
+std::vector<size_t> ReadingOrder(std::span<const Point> at, std::span<const double> heights) {
     std::vector<size_t> order(at.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return at[a].y > at[b].y; });
     for (size_t first = 0; first < order.size();) {
-        double lowest = at[order[first]].y - text_height;
+        double lowest = at[order[first]].y - heights[order[first]];
         size_t end = first;
         while (end < order.size() && at[order[end]].y >= lowest) ++end;
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(end),
@@ -151,6 +134,39 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
     }
 }
 
+// The rows by number, then reading order, with their neighbours and verdicts.
+void OrderAndCheck(SleeveList& list) {
+    // Ordered through their positions: a row is too big to be moved about by the sort.
+    std::vector<size_t> order(list.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Sleeve &x = list.rows[a], &y = list.rows[b];
+        if (x.number != y.number) return x.number < y.number;
+        return x.reading < y.reading;
+    });
+    std::vector<Sleeve> ordered;
+    ordered.reserve(order.size());
+    for (size_t i : order) ordered.push_back(std::move(list.rows[i]));
+    list.rows = std::move(ordered);
+    std::vector<Sleeve>& rows = list.rows;
+    for (Sleeve& s : rows) {
+        s.neighbour.reset();
+        s.distance = s.required = 0;
+    }
+    FindNeighbours(rows);
+    list.too_close = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        Sleeve& s = rows[r];
+        bool shared = (r > 0 && rows[r - 1].number == s.number) || (r + 1 < rows.size() && rows[r + 1].number == s.number);
+        s.verdict = Verdict::Ok;
+        if (shared)
+            s.verdict = Verdict::DuplicateNumber;
+        else if (s.neighbour && s.distance < s.required)
+            s.verdict = Verdict::TooClose;
+        if (s.verdict == Verdict::TooClose) ++list.too_close;
+    }
+}
+
 // A short text of the selection, that may name a grid line.
 struct ShortText {
     size_t text;
@@ -159,15 +175,15 @@ struct ShortText {
 };
 
 // Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
-std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, std::span<const size_t> label_text,
-                                         const std::vector<ShortText>& short_texts, std::vector<Sleeve>& labels) {
+std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, const std::vector<ShortText>& short_texts,
+                                         std::vector<Sleeve>& labels) {
     std::vector<GridText> names;
     names.reserve(short_texts.size());
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
     std::vector<LabelSpot> spots(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {selection.Box(label_text[l]), labels[l].diameter_value};
+    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {labels[l].box, labels[l].diameter_value};
     const std::vector<SleeveSpot> placed = PlaceSleeves(spots, selection.circles, rectangles, grid.bubbles);
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
@@ -194,18 +210,39 @@ bool SleeveList::CanNumber() const {
     return std::any_of(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; });
 }
 
-SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height) {
+size_t SleeveList::NewCount() const {
+    return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
+}
+
+size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number) {
+    size_t nearest = labels.Size();
+    double best = std::numeric_limits<double>::infinity(), best_start = best;
+    labels.Near(number, 0, [&](size_t i, double d) {
+        if (!(d < labels.Reach(i))) return true;
+        const exchange::TextBox& label = labels.Box(i);
+        const double start = std::hypot(number.x - label.x, number.y - label.y);
+        if (d < best || (d == best && (start < best_start || (start == best_start && i < nearest)))) {
+            best = d;
+            best_start = start;
+            nearest = i;
+        }
+        return true;
+    });
+    return nearest;
+}
+
+SleeveList BuildSleeveList(const exchange::Selection& selection) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
-    if (!(text_height > 0) || !std::isfinite(text_height)) text_height = 0;
-    std::vector<Sleeve> labels;
-    std::vector<Point> label_at;
+    SleeveList list;
+    std::vector<Sleeve>& labels = list.rows;
+    std::vector<exchange::TextBox> boxes;
+    std::vector<double> reach;
     struct Number {
         size_t text;
         int64_t value;
     };
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
-    std::vector<size_t> label_text;
     // Texts short enough to be a grid line's name, blanks around it and all; none to look at
     // without a chain line.
     constexpr size_t kLongestName = 16;
@@ -215,28 +252,33 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
         selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], text)) {
-            label_at.push_back({s->x, s->y});
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], selection.Box(i), text)) {
+            s->text = i;
+            s->state = selection.StateIndex(i);
+            boxes.push_back(s->box);
+            reach.push_back(kNumberReach * s->box.height);
             labels.push_back(std::move(*s));
-            label_text.push_back(i);
             listed[i] = true;
             continue;
         }
         std::optional<int64_t> n = ReadNumber(texts[i], text);
-        if (n) numbers.push_back({i, *n});
+        if (n) {
+            numbers.push_back({i, *n});
+            list.numbers.push_back(*n);
+        }
         if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
+    std::sort(list.numbers.begin(), list.numbers.end());
 
-    // Each number goes to the nearest label within 3 text heights; a label keeps the smallest.
-    PointGrid grid(label_at);
+    // Each number goes to the label nearest to it; a label keeps the smallest.
+    BoxSearch search(std::move(boxes), reach);
     std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
-    int64_t highest = 0;
     for (size_t k = 0; k < numbers.size(); ++k) {
-        const Number& n = numbers[k];
-        highest = std::max(highest, n.value);
-        size_t label = NearestLabel(grid, label_at, {texts[n.text].x, texts[n.text].y}, 3 * text_height);
-        if (label == kNone) continue;
-        if (kept[label] == kNone || n.value < numbers[kept[label]].value) kept[label] = k;
+        const exchange::TextBox box = selection.Box(numbers[k].text);
+        if (!Within(box.length) || !Within(box.height)) continue;
+        const size_t label = NearestLabel(search, box);
+        if (label == labels.size()) continue;
+        if (kept[label] == kNone || numbers[k].value < numbers[kept[label]].value) kept[label] = k;
     }
     for (size_t l = 0; l < labels.size(); ++l) {
         if (kept[l] == kNone) continue;
@@ -244,41 +286,33 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, double text_hei
         labels[l].number_drawn = true;
         listed[numbers[kept[l]].text] = true;
     }
-
-    std::vector<std::u16string> grid_names = PlaceAsDrawn(selection, label_text, short_texts, labels);
-
-    // New numbers after the highest in the selection, in reading order.
-    std::vector<size_t> rank = ReadingOrder(label_at, text_height);
-    std::vector<size_t> by_reading(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) by_reading[rank[l]] = l;
-    for (size_t l : by_reading)
-        if (!labels[l].number_drawn) labels[l].number = ++highest;
-
-    std::vector<size_t> order(labels.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (labels[a].number != labels[b].number) return labels[a].number < labels[b].number;
-        return rank[a] < rank[b];
-    });
-    SleeveList list;
-    list.grid_names = std::move(grid_names);
-    list.rows.reserve(labels.size());
-    for (size_t l : order) list.rows.push_back(std::move(labels[l]));
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
-    FindNeighbours(list.rows);
-    for (size_t r = 0; r < list.rows.size(); ++r) {
-        Sleeve& s = list.rows[r];
-        bool shared = (r > 0 && list.rows[r - 1].number == s.number) ||
-                      (r + 1 < list.rows.size() && list.rows[r + 1].number == s.number);
-        if (shared)
-            s.verdict = Verdict::DuplicateNumber;
-        else if (s.neighbour && s.distance < s.required)
-            s.verdict = Verdict::TooClose;
-        if (s.verdict == Verdict::TooClose) ++list.too_close;
+    std::vector<Point> at(labels.size());
+    std::vector<double> heights(labels.size());
+    for (size_t l = 0; l < labels.size(); ++l) {
+        at[l] = {labels[l].x, labels[l].y};
+        heights[l] = labels[l].box.height > 0 ? labels[l].box.height : 0;  // NaN too
     }
+    std::vector<size_t> rank = ReadingOrder(at, heights);
+    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = rank[l];
+    list.grid_names = PlaceAsDrawn(selection, short_texts, labels);
+    NumberNewLabels(list, std::nullopt);
     return list;
+}
+
+void NumberNewLabels(SleeveList& list, std::optional<int64_t> first) {
+    int64_t next = first ? *first : list.numbers.empty() ? 1 : list.numbers.back() + 1;
+    std::vector<Sleeve*> fresh;
+    for (Sleeve& s : list.rows) {
+        if (s.number_drawn) continue;
+        fresh.push_back(&s);
+        s.new_number.reset();
+    }
+    std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
+    for (Sleeve* s : fresh) s->number = next++;
+    OrderAndCheck(list);
 }
 
 }  // namespace brenvik::sleeve_list

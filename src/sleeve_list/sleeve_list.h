@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
+#include "sleeve_list/box_search.h"
 #include "sleeve_list/drawn_sleeves.h"
 
 namespace brenvik::sleeve_list {
 
-// The largest start-point coordinate, centre height or diameter a listed label may have (a
-// million kilometres at full size). Beyond it no drawing stands, and the numbers drawn 1.5 text
-// heights above a label would leave what the host writes as plain numbers.
+// The largest start-point coordinate, text length or height, centre height or diameter a listed
+// label may have (a million kilometres at full size). Beyond it no drawing stands, and the numbers
+// drawn beside a label would leave what the host writes as plain numbers.
 inline constexpr double kLargestValue = 1e12;
 
-// The largest sleeve number: larger ones could not be counted on without losing digits.
+// The largest sleeve number: the list reads numbers of up to 15 digits, and gives none past them.
 inline constexpr int64_t kLargestNumber = 999'999'999'999'999;
 
 enum class Verdict {
@@ -54,6 +56,13 @@ struct Sleeve {
     double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
     Verdict verdict = Verdict::Ok;
 
+    size_t text = 0;             // the label's place among the selected texts
+    exchange::TextBox box;       // the label's box
+    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
+    size_t reading = 0;          // its place in reading order
+    // Where its new number goes; nothing while it has none to draw, or no place qualifies.
+    std::optional<exchange::TextBox> new_number;
+
     // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
     double SpacingDiameter() const { return std::max(diameter_value, drawn_diameter); }
 };
@@ -62,18 +71,36 @@ struct SleeveList {
     std::vector<Sleeve> rows;                 // by number, then reading order
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
+    std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
     std::vector<std::u16string> grid_names;  // the grid lines' names the rows' marks refer to
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
+    // How many labels have no number in the drawing yet.
+    size_t NewCount() const;
 };
 
-// Reads the selected texts as labels and sleeve numbers ("S-3"), gives every label its number
-// (the smallest of the numbers nearest to it within 3 text heights, or a new one in reading order
-// after the highest number anywhere in the selection, so that no new number repeats one already
-// drawn), finds each label's sleeve as drawn (drawn_sleeves.h) and its place on the grid lines
+// A number's reach: it belongs to a label whose box comes nearer to its own box than this many of
+// the label's own text heights.
+inline constexpr double kNumberReach = 2;
+
+// Reads the selected texts as labels and sleeve numbers ("S-3"), each with its box, and gives
+// every label its number: the smallest of the numbers that belong to it (a number belongs to the
+// label whose box is nearest to its own, within the label's reach; on equal distance the nearer
+// start point, then the first in the host's order), or a new one in reading order after the
+// highest number anywhere in the selection, so that no new number repeats one already drawn.
+// Finds each label's sleeve as drawn (drawn_sleeves.h) and its place on the grid lines
 // (grid_lines.h), and each sleeve's neighbour through a grid over the sleeves' centres.
-// `text_height` is the host's current text height in the drawing's units; 0 when unknown.
-SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height);
+SleeveList BuildSleeveList(const exchange::Selection& selection);
+
+// Numbers the labels without a drawn number anew, in reading order from `first`, or after the
+// highest number of the selection when nothing; the rows are put in order again, with their
+// neighbours and verdicts. The places of the new numbers are left to be found again.
+void NumberNewLabels(SleeveList& list, std::optional<int64_t> first);
+
+// The label whose box is nearest to the number's box within the label's reach (`labels` holds the
+// labels' boxes in the host's order, each with its reach): on equal distance the nearer start
+// point, then the first in the host's order. `labels.Size()` when none.
+size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number);
 
 }  // namespace brenvik::sleeve_list

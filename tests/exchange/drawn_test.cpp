@@ -42,12 +42,30 @@ TEST(Drawn, SegmentsBoxesAndCircles) {
     TextBox above = box;
     above.y = 1060;
     EXPECT_NEAR(Distance(box, above), 30, 1e-9);
+    EXPECT_TRUE(std::isnan(Distance(box, TextBox{.x = NAN, .y = NAN})));  // a text without a start point
     TextBox inner{.x = 1100, .y = 1010, .length = 10, .height = 5};
     EXPECT_EQ(Distance(box, inner), 0);
     EXPECT_EQ(Distance(inner, box), 0);
     EXPECT_NEAR(Distance(box, DrawnCircle{1200, 1150, 50}), 70, 1e-9);  // outside, below the circle
     EXPECT_EQ(Distance(box, DrawnCircle{1200, 1015, 50}), 0);             // its outline crosses the box
     EXPECT_NEAR(Distance(box, DrawnCircle{1200, 1015, 1000}), 1000 - std::hypot(200, 15), 1e-9);  // box inside
+}
+
+// The bounds of a box along x or y are those of its corners.
+TEST(Drawn, TheBoundsHoldTheCorners) {
+    for (TextBox box : {Label(), TextBox::Of(10, 20, 0, 100, 30, false), TextBox::Of(10, 20, -100, 0, 30, false),
+                        TextBox::Of(10, 20, 0, -100, 30, true), TextBox::Of(10, 20, 60, 80, 30, false)}) {
+        PlanBounds b = box.Bounds();
+        double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (PlanPoint c : box.Corners()) {
+            left = std::min(left, c.x), right = std::max(right, c.x);
+            bottom = std::min(bottom, c.y), top = std::max(top, c.y);
+        }
+        EXPECT_DOUBLE_EQ(b.left, left);
+        EXPECT_DOUBLE_EQ(b.right, right);
+        EXPECT_DOUBLE_EQ(b.bottom, bottom);
+        EXPECT_DOUBLE_EQ(b.top, top);
+    }
 }
 
 // Two boxes keep their distance when both are turned about one point: the upright ones are measured

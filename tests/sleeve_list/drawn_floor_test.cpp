@@ -59,7 +59,7 @@ struct HostFloor {
     SleeveList List() const {
         SourceResult r = ReadListSource(text::EncodeLines(lines));
         EXPECT_EQ(r.error, exchange::JwcTempError::None);
-        return BuildSleeveList(r.source.selection, TextHeight(r.source));
+        return BuildSleeveList(r.source.selection);
     }
 };
 

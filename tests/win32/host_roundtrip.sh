@@ -178,9 +178,10 @@ tally_draw() {
   xdotool key Tab Tab Return
 }
 # One more Tab to "CSV保存"; Enter closes the box that names the file; then "閉じる".
-tally_save() {  # ID [CLIENT_WIDTH]
+tally_save() {  # ID [CLIENT_WIDTH [TABS]]: TABS from the table to "CSV保存", 3 in the tally
   tally_to_front "$1" "${2:-480}"
-  xdotool key Tab Tab Tab Return
+  for _ in $(seq 1 "${3:-3}"); do xdotool key Tab; done
+  xdotool key Return
   sleep 1
   xdotool key Return
   sleep 0.5
@@ -228,17 +229,19 @@ window_waiter=wait_tally host_run "$t/tally-csv" brenvik-tally.bat tally_save "$
 check_csv "$t/tally-csv" "配管図 3階_スリーブ集計.csv" "the tally's CSV stands beside the drawing, and nothing is drawn" \
   '管径,管長,管種,数量' 'φ75,245,(D),1' 'φ100,245,(R),2' '合計,,,3'
 
-# The sleeve list: from the list, Tab past the other texts to "番号を作図", and Enter presses it;
-# the new numbers come back to the host after its text type, as the script runner writes them.
+# The sleeve list: from the list, Tab past the other texts and the first new number to "番号を作図",
+# and Enter presses it; the new numbers come back to the host after their labels' layer and text
+# type, as the script runner writes them.
 list_number() {
   tally_to_front "$1" 680
-  xdotool key Tab Tab Return
+  xdotool key Tab Tab Tab Return
 }
 window_waiter=wait_list host_run "$t/list" brenvik-list.bat list_number "${selection[@]}"
-if [ "$(read_back "$t/list" | head -n 1)" = cn3 ] && [ "$(read_back "$t/list" | grep -c '"S-[123]$')" -eq 3 ]; then
-  pass "host: the sleeve list's new numbers come back to the host after its text type"
+if [ "$(read_back "$t/list" | head -n 3 | tr '\n' ' ')" = "lg0 ly0 cn3 " ] &&
+   [ "$(read_back "$t/list" | grep -c '"S-[123]$')" -eq 3 ]; then
+  pass "host: the sleeve list's new numbers come back to the host after their labels' layer and text type"
 else
-  fail "host: the sleeve list's new numbers come back to the host after its text type"
+  fail "host: the sleeve list's new numbers come back to the host after their labels' layer and text type"
   read_back "$t/list" | head -n 5 >&2
 fi
 if [ -x "$headless" ]; then
@@ -251,8 +254,8 @@ fi
 
 # The sleeve list on the whole range, lines and circles with the texts: the label's sleeve drawn
 # as a circle below it, grid lines X1 and Y1 in a dash-dot line type with their names in bubbles,
-# a solid line. Its CSV saved as the tally's is.
-list_save() { tally_save "$1" 680; }
+# a solid line. Its CSV saved as the tally's is, past the first number's field too.
+list_save() { tally_save "$1" 680 4; }
 drawn=('hn -3000 -3000 20000 20000' '#'
        'lt5' ' 0 -1500 0 9500' 'ci 0 -1950 450' 'ch -125 -2075 250 0 "X1'
        ' -1500 0 13500 0' 'ci -1950 0 450' 'ch -2075 -125 250 0 "Y1'
@@ -261,6 +264,6 @@ drawn=('hn -3000 -3000 20000 20000' '#'
 window_waiter=wait_list host_run "$t/list-drawn" brenvik-list.bat list_save "${drawn[@]}"
 check_csv "$t/list-drawn" "配管図 3階_スリーブ一覧.csv" \
   "the sleeve list places its sleeve at its circle, from the grid lines, in its CSV" \
-  '番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定' \
-  'S-1,φ100,245,(R),2500,600,2000,800,X1,2000,Y1,800,円,,,,OK'
+  '番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定,番号作図' \
+  'S-1,φ100,245,(R),2500,600,2000,800,X1,2000,Y1,800,円,,,,OK,新規'
 finish
