@@ -100,6 +100,35 @@ void BM_DrawnSleevesOnTheirGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnSleevesOnTheirGrid)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// Everything on one spot: 10⁴ labels at one point, 10⁴ circles of their size on one centre, 10⁴
+// lines ending at one corner and 10⁴ grid lines ending in one bubble. Each pile is one shape, no
+// corner and one name: the work stays that of the items, not of their pairs.
+void BM_DrawnSleevesPiledUp(benchmark::State& state) {
+    constexpr int kItems = 10'000;
+    std::vector<sleeve_list::LabelSpot> labels(kItems, {TextBox{.x = 0, .y = 0, .length = 2000, .height = 250}, 100});
+    std::vector<DrawnCircle> circles(kItems, DrawnCircle{1000, -100, 55});
+    circles.push_back({0, -5000, 450});
+    std::vector<DrawnLine> lines;
+    for (int i = 0; i < kItems; ++i) {
+        lines.push_back({0, 0, 500.0 + i, 300, 1});
+        lines.push_back({0, -4550, 0, 20'000.0 + i, 5});
+    }
+    const std::u16string name = u"X1";
+    const sleeve_list::GridText texts[] = {{TextBox{.x = -250, .y = -5175, .length = 500, .height = 350}, name, false}};
+    for (auto _ : state) {
+        sleeve_list::Grid grid = sleeve_list::FindGrid(lines, circles, texts);
+        std::vector<sleeve_list::DrawnRectangle> rectangles = sleeve_list::FindRectangles(lines);
+        std::vector<sleeve_list::SleeveSpot> spots = sleeve_list::PlaceSleeves(labels, circles, rectangles, grid.bubbles);
+        if (grid.lines.size() != kItems || !rectangles.empty() || spots[0].source != sleeve_list::CentreSource::Circle ||
+            spots[1].source != sleeve_list::CentreSource::Label) {
+            state.SkipWithError("the piles are not read as one shape, no corner and one name");
+            return;
+        }
+        benchmark::DoNotOptimize(spots.data());
+    }
+}
+BENCHMARK(BM_DrawnSleevesPiledUp)->Unit(benchmark::kMillisecond);
+
 // The same floor as the host writes it: each label, its shapes, the grid and beam lines after
 // their line types, and every beam's two long sides, which the reader leaves out.
 std::string HostBytes(const Floor& f) {

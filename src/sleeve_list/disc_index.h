@@ -50,6 +50,8 @@ private:
         double widest;  // the largest radius of the class
         size_t begin, end;
     };
+    // A search spanning at most this many cells looks each up; a wider one walks what the class holds.
+    static constexpr double kLookUpCells = 16;
     static int64_t CellOf(double v, double cell) {
         // Far beyond any drawing every disc shares the border cell: the search stays a superset.
         return static_cast<int64_t>(std::clamp(std::floor(v / cell), -4e18, 4e18));
@@ -97,7 +99,7 @@ void DiscIndex::Near(double x, double y, double reach, Visit&& visit) const {
         const int64_t first_column = CellOf(x - margin, c.cell), last_column = CellOf(x + margin, c.cell);
         const int64_t first_row = CellOf(y - margin, c.cell), last_row = CellOf(y + margin, c.cell);
         const double spanned = (static_cast<double>(last_row - first_row) + 1) * (static_cast<double>(last_column - first_column) + 1);
-        if (spanned <= static_cast<double>(4 * (c.end - c.begin))) {
+        if (spanned <= kLookUpCells) {
             // A search of a few cells looks each of them up.
             for (int64_t row = first_row; row <= last_row; ++row)
                 for (int64_t column = first_column; column <= last_column; ++column)
