@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/output_lines.h"
 #include "exchange/text_type.h"
 #include "sleeve_list/number_places.h"
 #include "text/narrow.h"
@@ -17,9 +18,9 @@ std::u16string SleeveNumber(int64_t number) { return u"S-" + text::IntText(numbe
 std::u16string_view VerdictText(Verdict verdict) {
     switch (verdict) {
         case Verdict::TooClose:
-            return u"間隔不足";
+            return kTooCloseText;
         case Verdict::DuplicateNumber:
-            return u"番号重複";
+            return kDuplicateNumberText;
         case Verdict::Ok:
             break;
     }
@@ -170,6 +171,7 @@ NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list)
     const exchange::TextState& current = selection.Current();
     StateLines(current, exchange::TextTypeOf(source.host, selection, current).line, out.lines);
     out.lines.push_back(u"");
+    if (const std::u16string* line = exchange::LineWithControl(out.lines)) return fail(exchange::ControlInHostLine(*line));
     if (!unplaced.empty())
         out.notice = u"番号を置く場所がないスリーブがあるので、その番号（" + NumberList(unplaced) + u"）は作図しません。";
     return out;

@@ -29,6 +29,9 @@ inline constexpr std::u16string_view kCsvName = u"スリーブ一覧.csv";
 // "S-3".
 std::u16string SleeveNumber(int64_t number);
 
+inline constexpr std::u16string_view kTooCloseText = u"間隔不足";
+inline constexpr std::u16string_view kDuplicateNumberText = u"番号重複";
+
 // "OK", "間隔不足", "番号重複".
 std::u16string_view VerdictText(Verdict verdict);
 

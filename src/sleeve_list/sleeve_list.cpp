@@ -7,10 +7,9 @@
 #include <limits>
 #include <numeric>
 
-#include "sleeve/label_parser.h"
+#include "sleeve/drawn_label.h"
 #include "sleeve_list/grid_lines.h"
-#include "sleeve_list/point_grid.h"
-#include "text/narrow.h"
+#include "sleeve_list/neighbours.h"
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
@@ -30,7 +29,7 @@ bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange::TextBox& box, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
+    std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
     std::u16string_view depth = parts->centre_depth;
     if (depth.empty() || depth[0] != u'-' || !WholeNumber(depth.substr(1))) return std::nullopt;
@@ -53,19 +52,13 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange:
 // The number of a text "S-n", n a whole number of 1 or more (full-width forms narrowed).
 std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16string_view text) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
-    std::u16string s = text::Narrow(text);
-    if (s.size() < 3 || s[0] != u'S' || s[1] != u'-' || !Digits(std::u16string_view(s).substr(2))) return std::nullopt;
-    std::u16string_view digits = std::u16string_view(s).substr(std::min(s.find_first_not_of(u'0', 2), s.size()));
-    if (digits.empty() || digits.size() > 15) return std::nullopt;
-    int64_t n = 0;
-    for (char16_t c : digits) n = n * 10 + (c - u'0');
-    return n;
+    return sleeve::ReadSleeveNumber(text);
 }
 
 // Reading order: rows from the top, each starting at the highest start point not yet placed and
 // taking every remaining one at most that label's own text height below it; left to right within a
 // row (equal x: the higher first, then the host's order). Gives the labels' positions in that order.
-std::vector<size_t> ReadingOrder(std::span<const Point> at, std::span<const double> heights) {
+std::vector<size_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::span<const double> heights) {
     std::vector<size_t> order(at.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return at[a].y > at[b].y; });
@@ -86,51 +79,19 @@ std::vector<size_t> ReadingOrder(std::span<const Point> at, std::span<const doub
     return rank;
 }
 
-// Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, on a
-// tie the earlier row (the smaller number). Rings stop once even the widest pair could not beat
-// the best ratio found.
+// Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, each
+// with the larger of its label's and its drawn diameter; on a tie the earlier row (the smaller
+// number).
 void FindNeighbours(std::vector<Sleeve>& rows) {
-    std::vector<Point> at(rows.size());
-    double widest = 0;
+    std::vector<SleeveAt> at(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        at[i] = {rows[i].centre_x, rows[i].centre_y, rows[i].height, rows[i].SpacingDiameter()};
+    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(at);
     for (size_t i = 0; i < rows.size(); ++i) {
-        at[i] = {rows[i].centre_x, rows[i].centre_y};
-        widest = std::max(widest, rows[i].SpacingDiameter());
-    }
-    PointGrid grid(at);
-    // What the search reads of each row, cell by cell.
-    struct Candidate {
-        double x, y, height, diameter;
-        size_t row;
-    };
-    std::vector<Candidate> slots(grid.Size());
-    for (size_t slot = 0; slot < slots.size(); ++slot) {
-        const Sleeve& o = rows[grid.Index(slot)];
-        slots[slot] = {o.centre_x, o.centre_y, o.height, o.SpacingDiameter(), grid.Index(slot)};
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Sleeve& s = rows[i];
-        const double diameter = s.SpacingDiameter();
-        const double most_required = 1.5 * (diameter + widest);
-        double best = std::numeric_limits<double>::infinity();
-        size_t nearest = kNone;
-        for (size_t ring = 0; grid.RingDistance(ring) / most_required <= best; ++ring) {
-            bool inside = grid.VisitRing(at[i], ring, [&](size_t slot) {
-                const Candidate& o = slots[slot];
-                if (o.row == i) return;
-                double dx = s.centre_x - o.x, dy = s.centre_y - o.y, dh = s.height - o.height;
-                double d = std::sqrt(dx * dx + dy * dy + dh * dh);
-                double r = 1.5 * (diameter + o.diameter);
-                double ratio = d / r;
-                if (ratio < best || (ratio == best && o.row < nearest)) {
-                    best = ratio;
-                    nearest = o.row;
-                    s.distance = d;
-                    s.required = r;
-                }
-            });
-            if (!inside) break;
-        }
-        if (nearest != kNone) s.neighbour = nearest;
+        if (found[i].row == Neighbour::kNone) continue;
+        rows[i].neighbour = found[i].row;
+        rows[i].distance = found[i].distance;
+        rows[i].required = found[i].required;
     }
 }
 
@@ -289,7 +250,7 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
-    std::vector<Point> at(labels.size());
+    std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
         at[l] = {labels[l].x, labels[l].y};

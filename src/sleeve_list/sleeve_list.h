@@ -10,6 +10,7 @@
 
 #include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
+#include "sleeve/drawn_label.h"
 #include "sleeve_list/box_search.h"
 #include "sleeve_list/drawn_sleeves.h"
 
@@ -21,7 +22,7 @@ namespace brenvik::sleeve_list {
 inline constexpr double kLargestValue = 1e12;
 
 // The largest sleeve number: the list reads numbers of up to 15 digits, and gives none past them.
-inline constexpr int64_t kLargestNumber = 999'999'999'999'999;
+inline constexpr int64_t kLargestNumber = sleeve::kLargestSleeveNumber;
 
 enum class Verdict {
     Ok,
@@ -90,7 +91,7 @@ inline constexpr double kNumberReach = 2;
 // start point, then the first in the host's order), or a new one in reading order after the
 // highest number anywhere in the selection, so that no new number repeats one already drawn.
 // Finds each label's sleeve as drawn (drawn_sleeves.h) and its place on the grid lines
-// (grid_lines.h), and each sleeve's neighbour through a grid over the sleeves' centres.
+// (grid_lines.h), and each sleeve's neighbour through a tree of the sleeves' centres.
 SleeveList BuildSleeveList(const exchange::Selection& selection);
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the

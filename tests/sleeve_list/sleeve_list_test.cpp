@@ -53,6 +53,8 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     } cases[] = {
         {"a label", At(0, 0, Label()), true},
         {"full-width digits and brackets", At(0, 0, u"φ１００x２４５（Ｒ）FL+２５００芯(-６００)"), true},
+        {"as drafters type it", At(0, 0, u" Φ100×245(R) ＦＬ＋2500 芯(-600)"), true},
+        {"no 芯", At(0, 0, u"φ100x245(R)FL+2500(-600)"), false},
         {"a centre height below the floor", At(0, 0, Label(u"φ100", u"-100")), true},
         {"a depth written with two minus signs", At(0, 0, u"φ100x245(R)FL+2500芯(--600)"), true},
         {"a fraction after FL+", At(0, 0, Label(u"φ100", u"2500.5")), false},
@@ -272,20 +274,24 @@ TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
     }
 }
 
-// The grid's neighbours are those of comparing every pair, for labels spread evenly, bunched, in
-// a line along a beam, and with a stray label far away.
-TEST(SleeveList, TheGridFindsTheNeighboursThatComparingEveryPairFinds) {
+// The neighbours are those of comparing every pair (on a tie the earlier row), for labels spread
+// evenly, bunched, in a line along a beam, with a stray label far away, all on one point, on a
+// square pitch where many pairs tie, and with one enormous sleeve among small ones.
+TEST(SleeveList, TheNeighboursAreThoseThatComparingEveryPairFinds) {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> spread(0, 20000);
     std::normal_distribution<double> bunch(0, 300);
     const std::u16string_view diameters[] = {u"φ50", u"φ100", u"φ150", u"φ250"};
-    for (int layout = 0; layout < 4; ++layout) {
+    for (int layout = 0; layout < 7; ++layout) {
         std::vector<Placed> texts;
         for (int i = 0; i < 400; ++i) {
             double x = layout == 1 ? bunch(random) : spread(random);
             double y = layout == 1 ? bunch(random) : layout == 2 ? 5000 : spread(random);
+            if (layout == 4) x = y = 1000;
+            if (layout == 5) x = (i % 20) * 500, y = (i / 20) * 500;
             std::u16string height = text::NumberText(2500 + 10 * (i % 7));
-            texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameters[i % 4], height)));
+            std::u16string_view diameter = layout == 6 ? (i == 200 ? u"φ100000" : u"φ50") : diameters[i % 4];
+            texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameter, layout == 5 ? u"2500" : height)));
         }
         if (layout == 3) texts.push_back(At(9e11, -9e11, Label()));
         SleeveList list = Build(texts, kHeight);
