@@ -74,17 +74,19 @@ std::vector<std::u16string> ListCsvLines(const SleeveList& list) {
     std::vector<std::u16string> lines;
     lines.reserve(list.rows.size() + 1);
     std::vector<std::u16string> fields(kColumnCaptions.begin(), kColumnCaptions.end());
-    fields.insert(fields.begin() + 6, {u"X", u"Y", u"X通り", u"X寸法", u"Y通り", u"Y寸法", u"位置"});
+    fields.insert(fields.begin() + 6, {u"X", u"Y"});
+    // The grid's columns last: a sheet that reads the earlier columns by their place still can.
+    fields.insert(fields.end(), {u"X通り", u"X寸法", u"Y通り", u"Y寸法", u"位置"});
     lines.push_back(exchange::CsvLine(fields));
     auto name = [&](const GridMark& m) { return m.name < 0 ? u"" : list.grid_names[static_cast<size_t>(m.name)]; };
     auto offset = [](const GridMark& m) { return m.name < 0 ? u"" : text::NumberText(m.offset); };
     for (const Sleeve& row : list.rows) {
         std::array<std::u16string, kColumns> cells = RowCells(list, row);
         fields.assign(cells.begin(), cells.end());
-        fields.insert(fields.begin() + 6,
-                      {text::NumberText(text::RoundHalfEven(row.centre_x) + 0.0),
-                       text::NumberText(text::RoundHalfEven(row.centre_y) + 0.0), name(row.grid_x), offset(row.grid_x),
-                       name(row.grid_y), offset(row.grid_y), std::u16string(SourceText(row.source))});
+        fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.centre_x) + 0.0),
+                                           text::NumberText(text::RoundHalfEven(row.centre_y) + 0.0)});
+        fields.insert(fields.end(), {name(row.grid_x), offset(row.grid_x), name(row.grid_y), offset(row.grid_y),
+                                     std::u16string(SourceText(row.source))});
         lines.push_back(exchange::CsvLine(fields));
     }
     return lines;

@@ -48,9 +48,10 @@ std::u16string_view SourceText(CentreSource source);
 // empty cell) and its centre's source, "円".
 std::array<std::u16string, 2> PlaceCells(const SleeveList& list, const Sleeve& row);
 
-// The CSV's lines: the captions with X, Y, X通り, X寸法, Y通り, Y寸法 and 位置 after 芯深さ, then
-// one line per row, X and Y the sleeve's centre rounded to whole numbers, each 寸法 the signed
-// distance from its grid line ("1800", "-500"); without a grid line its two cells are empty.
+// The CSV's lines: the captions with X and Y after 芯深さ and X通り, X寸法, Y通り, Y寸法 and 位置 at
+// the end, then one line per row, X and Y the sleeve's centre rounded to whole numbers, each 寸法
+// the signed distance from its grid line ("1800", "-500"); without a grid line its two cells are
+// empty.
 std::vector<std::u16string> ListCsvLines(const SleeveList& list);
 
 // `<drawing's name without extension>_スリーブ一覧.csv` beside the drawing; `スリーブ一覧.csv` in

@@ -201,8 +201,8 @@ TEST_F(SleeveListWindowTest, SaveWritesTheCsvNamedAfterTheDrawingBesideItAndStay
     ASSERT_FALSE(Start(Folder() + u"/3F梁.jww", {{0, 0, kLabel}}));
     EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
     EXPECT_EQ(dir.Read("3F梁_スリーブ一覧.csv"),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
-                            u"S-1,φ100,245,(R),2500,600,0,0,,,,,注記,,,,OK,新規\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置\r\n"
+                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK,新規,,,,,注記\r\n"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"スリーブ一覧を保存しました。\r\n\r\n" + Folder() + u"/3F梁_スリーブ一覧.csv");
     EXPECT_EQ(platform.messages[0].icon, app::Icon::None);

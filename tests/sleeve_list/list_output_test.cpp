@@ -71,10 +71,10 @@ TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCr
                                u"ch -100 -8575 200 0 \"X1"});
     SleeveList list = PlacedList(Read(WithTexts(texts)));
     EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
-                            u"S-3,φ100,245,(R),2500,600,1000,2000,X1,1000,,,注記,S-4,250,300,間隔不足,\r\n"
-                            u"S-4,φ100,245,(R),2500,600,1250,2000,X1,1250,,,注記,S-3,250,300,間隔不足,新規\r\n"
-                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-4000,-7100,X1,-4000,,,円,S-3,10384,322,OK,新規\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置\r\n"
+                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,,X1,1000,,,注記\r\n"
+                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規,X1,1250,,,注記\r\n"
+                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-4000,-7100,S-3,10384,322,OK,新規,X1,-4000,,,円\r\n"));
     EXPECT_EQ(PlaceCells(list, list.rows[2]), (std::array<std::u16string, 2>{u"X1-4000", u"円"}));
     EXPECT_EQ(PlaceCells(list, list.rows[0]), (std::array<std::u16string, 2>{u"X1+1000", u"注記"}));
 }

@@ -264,6 +264,6 @@ drawn=('hn -3000 -3000 20000 20000' '#'
 window_waiter=wait_list host_run "$t/list-drawn" brenvik-list.bat list_save "${drawn[@]}"
 check_csv "$t/list-drawn" "配管図 3階_スリーブ一覧.csv" \
   "the sleeve list places its sleeve at its circle, from the grid lines, in its CSV" \
-  '番号,管径,管長,管種,FL+,芯深さ,X,Y,X通り,X寸法,Y通り,Y寸法,位置,近いスリーブ,芯々距離,必要間隔,判定,番号作図' \
-  'S-1,φ100,245,(R),2500,600,2000,800,X1,2000,Y1,800,円,,,,OK,新規'
+  '番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置' \
+  'S-1,φ100,245,(R),2500,600,2000,800,,,,OK,新規,X1,2000,Y1,800,円'
 finish
