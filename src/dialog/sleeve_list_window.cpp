@@ -32,20 +32,20 @@ std::u16string SleeveListWindow::TooCloseText() const {
 
 void SleeveListWindow::Form_Load() {
     platform_.ShowDialog();
-    sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
-    Files().EndUnlessRead(read.error);
-    source_ = std::move(read.source);
-    list_ = sleeve_list::BuildSleeveList(source_.selection, sleeve_list::TextHeight(source_));
-    // The texts live on in the list; numbering needs only the header and the heights.
-    source_.selection.DropTexts();
-
-    std::vector<std::vector<std::u16string>> rows;
-    rows.reserve(list_.rows.size());
-    for (const sleeve_list::Sleeve& row : list_.rows) {
-        std::array<std::u16string, 10> cells = sleeve_list::RowCells(list_, row);
-        rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
-    }
-    SleeveList.SetRows(std::move(rows));
+    LoadSelection(u"スリーブ一覧", [this](Work& work) {
+        sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile(work.Part(kReadingHostFile));
+        Files().EndUnlessRead(read.error);
+        source_ = std::move(read.source);
+        list_ = sleeve_list::BuildSleeveList(source_.selection, sleeve_list::TextHeight(source_),
+                                             work.Part(u"スリーブと間隔を調べています"));
+        // The texts live on in the list; numbering needs only the header and the heights.
+        source_.selection.DropTexts();
+    });
+    // The list makes a row's cells when the table shows the row.
+    SleeveList.SetRows(list_.rows.size(), [this](size_t r, std::vector<std::u16string>& cells) {
+        std::array<std::u16string, 10> row = sleeve_list::RowCells(list_, list_.rows[r]);
+        cells.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    });
     ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);
     ListLabels.SetCaption(LabelsText());
     ListTooClose.SetCaption(TooCloseText());
@@ -56,19 +56,19 @@ void SleeveListWindow::Form_Load() {
 
 void SleeveListWindow::ListNumber_Click() {
     if (!list_.CanNumber()) return;
-    sleeve_list::NumberingOutput out = sleeve_list::BuildNumbering(source_, list_);
+    sleeve_list::NumberingLines out = sleeve_list::PlanNumbering(source_, list_);
     if (!out.error.empty()) {
         Files().Show(out.error);
         return;
     }
-    Files().WriteTempAndEnd(out.lines);
+    Files().WriteTempAndEnd(out.next);
 }
 
 void SleeveListWindow::ListSave_Click() {
     if (list_.rows.empty()) return;
     exchange::CsvFilePlace place = sleeve_list::PlaceListCsv(
         source_.host.DrawingPath, WorkingFolder(), static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsvLines(list_), u"スリーブ一覧");
+    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsv(list_), u"スリーブ一覧");
 }
 
 void SleeveListWindow::ListClose_Click() { Close(); }

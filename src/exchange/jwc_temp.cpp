@@ -381,12 +381,13 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     return result;
 }
 
-JwcTempResult ReadJwcTempFile(Selection* selection) {
+JwcTempResult ReadJwcTempFile(Selection* selection, const text::Steps& steps) {
     if (selection) *selection = {};
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     if (selection) selection->Reserve(file->Size());
     text::LineReader reader(std::move(*file));
+    reader.OnRead(steps);
     return ParseJwcTemp(reader, selection);
 }
 
@@ -411,9 +412,9 @@ HostSelectionResult ReadHostSelection(std::string_view bytes) {
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile() {
+HostSelectionResult ReadHostSelectionFile(const text::Steps& steps) {
     Selection selection;
-    JwcTempResult header = ReadJwcTempFile(&selection);
+    JwcTempResult header = ReadJwcTempFile(&selection, steps);
     return FromReader(std::move(header), std::move(selection));
 }
 

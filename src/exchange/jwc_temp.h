@@ -126,8 +126,8 @@ struct JwcTempResult {
 // file cannot be read to its end.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
-// Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
+// Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr, const text::Steps& steps = {});
 
 // The header and the selection, for the windows that work on a range selection of texts.
 struct HostSelection {
@@ -143,8 +143,8 @@ struct HostSelectionResult {
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
 HostSelectionResult ReadHostSelection(std::string_view bytes);
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-HostSelectionResult ReadHostSelectionFile();
+// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
+HostSelectionResult ReadHostSelectionFile(const text::Steps& steps = {});
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

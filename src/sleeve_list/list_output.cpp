@@ -24,9 +24,9 @@ std::u16string_view VerdictText(Verdict verdict) {
 
 std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& row) {
     std::array<std::u16string, 10> cells = {SleeveNumber(row.number),
-                                            row.diameter,
-                                            row.length,
-                                            row.type,
+                                            std::u16string(list.Diameter(row)),
+                                            text::NumberText(row.length),
+                                            std::u16string(list.Type(row)),
                                             text::NumberText(row.height),
                                             text::NumberText(row.depth),
                                             u"",
@@ -41,21 +41,26 @@ std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& ro
     return cells;
 }
 
-std::vector<std::u16string> ListCsvLines(const SleeveList& list) {
-    std::vector<std::u16string> lines;
-    lines.reserve(list.rows.size() + 1);
-    std::vector<std::u16string> fields(kColumnCaptions.begin(), kColumnCaptions.end());
-    fields.insert(fields.begin() + 6, {u"X", u"Y"});
-    lines.push_back(exchange::CsvLine(fields));
-    for (const Sleeve& row : list.rows) {
-        std::array<std::u16string, 10> cells = RowCells(list, row);
-        fields.assign(cells.begin(), cells.end());
-        fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.x)),
-                                           text::NumberText(text::RoundHalfEven(row.y))});
-        lines.push_back(exchange::CsvLine(fields));
-    }
-    return lines;
+text::NextLine ListCsv(const SleeveList& list) {
+    return [&list, next = size_t{0}, fields = std::vector<std::u16string>()](std::u16string& line) mutable {
+        if (next > list.rows.size()) return false;
+        if (next == 0) {
+            fields.assign(kColumnCaptions.begin(), kColumnCaptions.end());
+            fields.insert(fields.begin() + 6, {u"X", u"Y"});
+        } else {
+            const Sleeve& row = list.rows[next - 1];
+            std::array<std::u16string, 10> cells = RowCells(list, row);
+            fields.assign(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+            fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.x)),
+                                               text::NumberText(text::RoundHalfEven(row.y))});
+        }
+        ++next;
+        line = exchange::CsvLine(fields);
+        return true;
+    };
 }
+
+std::vector<std::u16string> ListCsvLines(const SleeveList& list) { return text::AllLines(ListCsv(list)); }
 
 exchange::CsvFilePlace PlaceListCsv(std::u16string_view drawing_path, std::u16string_view working_folder,
                                     char16_t separator) {
@@ -63,9 +68,18 @@ exchange::CsvFilePlace PlaceListCsv(std::u16string_view drawing_path, std::u16st
 }
 
 NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list) {
+    NumberingLines lines = PlanNumbering(source, list);
+    NumberingOutput out;
+    out.error = std::move(lines.error);
+    if (out.error.empty()) out.lines = text::AllLines(lines.next);
+    return out;
+}
+
+NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list) {
     auto fail = [](std::u16string message) {
-        NumberingOutput failed;
+        NumberingLines failed;
         failed.error = std::move(message);
+        failed.next = [](std::u16string&) { return false; };
         return failed;
     };
     exchange::TextType type = exchange::CurrentTextType(source.host, source.selection.heights);
@@ -76,15 +90,27 @@ NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list)
     if (!(size.height <= kLargestValue && std::abs(size.width) <= kLargestValue &&
           std::abs(size.spacing) <= kLargestValue))
         return fail(u"文字の大きさが大きすぎるので、番号を作図できません。");
-    NumberingOutput out;
-    out.lines.push_back(type.line);
-    for (const Sleeve& row : list.rows) {
-        if (row.number_drawn) continue;
+    NumberingLines out;
+    out.next = [&list, size, type_line = type.line, next = size_t{0}, stage = 0](std::u16string& line) mutable {
+        // The text type's line, then the numbers not yet drawn, then the empty last line.
+        if (stage == 0) {
+            stage = 1;
+            line = type_line;
+            return true;
+        }
+        if (stage == 2) return false;
+        while (next < list.rows.size() && list.rows[next].number_drawn) ++next;
+        if (next == list.rows.size()) {
+            stage = 2;
+            line.clear();
+            return true;
+        }
+        const Sleeve& row = list.rows[next++];
         std::u16string number = SleeveNumber(row.number);
-        out.lines.push_back(u"ch " + text::NumberText(row.x) + u" " + text::NumberText(row.y + 1.5 * size.height) +
-                            u" " + text::NumberText(exchange::TextLength(number, size)) + u" 0 \"" + number);
-    }
-    out.lines.push_back(u"");
+        line = u"ch " + text::NumberText(row.x) + u" " + text::NumberText(row.y + 1.5 * size.height) + u" " +
+               text::NumberText(exchange::TextLength(number, size)) + u" 0 \"" + number;
+        return true;
+    };
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "exchange/csv_file.h"
 #include "sleeve_list/list_source.h"
 #include "sleeve_list/sleeve_list.h"
+#include "text/file.h"
 
 namespace brenvik::sleeve_list {
 
@@ -31,7 +32,9 @@ std::u16string_view VerdictText(Verdict verdict);
 std::array<std::u16string, 10> RowCells(const SleeveList& list, const Sleeve& row);
 
 // The CSV's lines: the captions with X and Y after 芯深さ, then one line per row, X and Y the start
-// point rounded to whole numbers.
+// point rounded to whole numbers. One at a time, made as they are written (`list` must outlive
+// them), or all at once.
+text::NextLine ListCsv(const SleeveList& list);
 std::vector<std::u16string> ListCsvLines(const SleeveList& list);
 
 // `<drawing's name without extension>_スリーブ一覧.csv` beside the drawing; `スリーブ一覧.csv` in
@@ -48,5 +51,12 @@ struct NumberingOutput {
 // The host's current text type line, then every number not yet drawn as a horizontal text whose
 // start point stands 1.5 text heights above its label's, then the final empty line.
 NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list);
+
+// The same lines one at a time, made as they are written (`source` and `list` must outlive them).
+struct NumberingLines {
+    std::u16string error;  // as above; then `next` gives no line
+    text::NextLine next;
+};
+NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list);
 
 }  // namespace brenvik::sleeve_list

@@ -11,8 +11,8 @@ using SourceResult = exchange::HostSelectionResult;
 // Reads the interchange file's bytes held in memory (tests, the fuzzer, the benchmarks).
 inline SourceResult ReadListSource(std::string_view bytes) { return exchange::ReadHostSelection(bytes); }
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-inline SourceResult ReadListSourceFile() { return exchange::ReadHostSelectionFile(); }
+// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
+inline SourceResult ReadListSourceFile(const text::Steps& steps = {}) { return exchange::ReadHostSelectionFile(steps); }
 
 // The host's current text height in the drawing's units, as the tally's table takes it; 0 when
 // the host's lines do not give it.

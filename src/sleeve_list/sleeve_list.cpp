@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "sleeve/label_parser.h"
 #include "sleeve_list/point_grid.h"
@@ -26,8 +28,24 @@ bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s
 
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
+// Each distinct text once, in the order first met: a row holds its place.
+class SharedTexts {
+public:
+    explicit SharedTexts(std::vector<std::u16string>& texts) : texts_(texts) {}
+    uint32_t Place(const std::u16string& text) {
+        auto [at, added] = places_.try_emplace(text, static_cast<uint32_t>(texts_.size()));
+        if (added) texts_.push_back(text);
+        return at->second;
+    }
+
+private:
+    std::vector<std::u16string>& texts_;
+    std::unordered_map<std::u16string, uint32_t> places_;
+};
+
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
-std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text) {
+std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
+                                SharedTexts& types) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ParseDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
@@ -36,15 +54,15 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
-    s.diameter = parts->diameter;
     s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
-    s.length = text::NumberText(text::Val(*parts->pipe_length));
-    s.type = parts->pipe_type;
+    s.length = text::Val(*parts->pipe_length);
     s.height = text::Val(parts->centre_height);
     s.depth = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
     if (!(s.diameter_value > 0) || !Within(s.diameter_value) || !Within(s.height) || !Within(s.depth))
         return std::nullopt;
+    s.diameter = diameters.Place(parts->diameter);
+    s.type = types.Place(parts->pipe_type);
     return s;
 }
 
@@ -102,6 +120,25 @@ std::vector<size_t> ReadingOrder(std::span<const Point> at, double text_height) 
     return rank;
 }
 
+// Puts items[order[r]] at r for every r, in place, so that a million rows are never held twice;
+// `order` is used up.
+template <typename T>
+void Permute(std::vector<T>& items, std::vector<size_t>& order) {
+    for (size_t first = 0; first < order.size(); ++first) {
+        if (order[first] == first) continue;
+        T held = std::move(items[first]);
+        size_t at = first;
+        while (order[at] != first) {
+            const size_t from = order[at];
+            items[at] = std::move(items[from]);
+            order[at] = at;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at] = at;
+    }
+}
+
 // Each row's neighbour: the other row with the smallest D / R, on a tie the earlier row (the
 // smaller number). Rings stop once even the widest pair could not beat the best ratio found.
 void FindNeighbours(std::vector<Sleeve>& rows) {
@@ -144,7 +181,7 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
             });
             if (!inside) break;
         }
-        if (nearest != kNone) s.neighbour = nearest;
+        if (nearest != kNone) s.neighbour = static_cast<uint32_t>(nearest);
     }
 }
 
@@ -154,67 +191,87 @@ bool SleeveList::CanNumber() const {
     return std::any_of(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; });
 }
 
-SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height) {
+SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height, const text::Steps& steps) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     if (!(text_height > 0) || !std::isfinite(text_height)) text_height = 0;
-    std::vector<Sleeve> labels;
-    std::vector<Point> label_at;
-    struct Number {
-        size_t text;
-        int64_t value;
+    auto step = [&](double done) {
+        if (steps) steps(done);
     };
-    std::vector<Number> numbers;
-    std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
-    std::u16string text;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], text)) {
-            label_at.push_back({s->x, s->y});
-            labels.push_back(std::move(*s));
-            listed[i] = true;
-        } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
-            numbers.push_back({i, *n});
-        }
-    }
-
-    // Each number goes to the nearest label within 3 text heights; a label keeps the smallest.
-    PointGrid grid(label_at);
-    std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
-    int64_t highest = 0;
-    for (size_t k = 0; k < numbers.size(); ++k) {
-        const Number& n = numbers[k];
-        highest = std::max(highest, n.value);
-        size_t label = NearestLabel(grid, label_at, {texts[n.text].x, texts[n.text].y}, 3 * text_height);
-        if (label == kNone) continue;
-        if (kept[label] == kNone || n.value < numbers[kept[label]].value) kept[label] = k;
-    }
-    for (size_t l = 0; l < labels.size(); ++l) {
-        if (kept[l] == kNone) continue;
-        labels[l].number = numbers[kept[l]].value;
-        labels[l].number_drawn = true;
-        listed[numbers[kept[l]].text] = true;
-    }
-
-    // New numbers after the highest in the selection, in reading order.
-    std::vector<size_t> rank = ReadingOrder(label_at, text_height);
-    std::vector<size_t> by_reading(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) by_reading[rank[l]] = l;
-    for (size_t l : by_reading)
-        if (!labels[l].number_drawn) labels[l].number = ++highest;
-
-    std::vector<size_t> order(labels.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (labels[a].number != labels[b].number) return labels[a].number < labels[b].number;
-        return rank[a] < rank[b];
-    });
     SleeveList list;
-    list.rows.reserve(labels.size());
-    for (size_t l : order) list.rows.push_back(std::move(labels[l]));
+    std::vector<Sleeve>& labels = list.rows;  // in the host's order until they are sorted
+    std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    {
+        // What finds the numbers and the order goes before the neighbours are searched.
+        std::vector<Point> label_at;
+        struct Number {
+            size_t text;
+            int64_t value;
+        };
+        std::vector<Number> numbers;
+        // Room for every text to be a label: a row is never copied as the rows grow.
+        labels.reserve(texts.size());
+        label_at.reserve(texts.size());
+        {
+            SharedTexts diameters(list.diameters), types(list.types);
+            std::u16string text;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
+                selection.Text(texts[i], text);
+                if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
+                    // A row names its neighbour in 32 bits; so many labels would not fit in memory anyway.
+                    if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
+                    label_at.push_back({s->x, s->y});
+                    labels.push_back(*s);
+                    listed[i] = true;
+                } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
+                    numbers.push_back({i, *n});
+                }
+            }
+        }
+
+        // Each number goes to the nearest label within 3 text heights; a label keeps the smallest.
+        int64_t highest = 0;
+        {
+            PointGrid grid(label_at);
+            std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
+            for (size_t k = 0; k < numbers.size(); ++k) {
+                const Number& n = numbers[k];
+                highest = std::max(highest, n.value);
+                size_t label = NearestLabel(grid, label_at, {texts[n.text].x, texts[n.text].y}, 3 * text_height);
+                if (label == kNone) continue;
+                if (kept[label] == kNone || n.value < numbers[kept[label]].value) kept[label] = k;
+            }
+            for (size_t l = 0; l < labels.size(); ++l) {
+                if (kept[l] == kNone) continue;
+                labels[l].number = numbers[kept[l]].value;
+                labels[l].number_drawn = true;
+                listed[numbers[kept[l]].text] = true;
+            }
+        }
+        numbers = {};
+
+        // New numbers after the highest in the selection, in reading order.
+        std::vector<size_t> rank = ReadingOrder(label_at, text_height);
+        label_at = {};
+        std::vector<size_t> order(labels.size());
+        for (size_t l = 0; l < labels.size(); ++l) order[rank[l]] = l;
+        for (size_t l : order)
+            if (!labels[l].number_drawn) labels[l].number = ++highest;
+
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (labels[a].number != labels[b].number) return labels[a].number < labels[b].number;
+            return rank[a] < rank[b];
+        });
+        rank = {};
+        Permute(labels, order);
+    }
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
+    step(0.6);
     FindNeighbours(list.rows);
+    step(1);
     for (size_t r = 0; r < list.rows.size(); ++r) {
         Sleeve& s = list.rows[r];
         bool shared = (r > 0 && list.rows[r - 1].number == s.number) ||

@@ -60,9 +60,11 @@ Tally CountLabels(std::span<const std::u16string> texts) {
     return Count(texts.size(), [&](size_t i) -> std::u16string_view { return texts[i]; });
 }
 
-Tally CountLabels(const exchange::Selection& selection) {
+Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps) {
     std::u16string buffer;
-    return Count(selection.texts.size(), [&](size_t i) -> std::u16string_view {
+    const size_t n = selection.texts.size();
+    return Count(n, [&](size_t i) -> std::u16string_view {
+        if (steps && i % text::kItemsPerStep == 0) steps(static_cast<double>(i) / static_cast<double>(n));
         selection.Text(selection.texts[i], buffer);
         return buffer;
     });

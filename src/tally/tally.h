@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/jwc_temp.h"
+#include "text/steps.h"
 
 namespace brenvik::tally {
 
@@ -32,7 +33,8 @@ struct Tally {
 // A text counts only when its diameter and pipe length are plain numbers ("φ100", "245"):
 // anything else is kept among the texts that are no label, so that a user can find it.
 Tally CountLabels(std::span<const std::u16string> texts);
-// The same for every text of a selection, each decoded in turn into one buffer.
-Tally CountLabels(const exchange::Selection& selection);
+// The same for every text of a selection, each decoded in turn into one buffer; `steps` is told
+// how far the count has come.
+Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps = {});
 
 }  // namespace brenvik::tally

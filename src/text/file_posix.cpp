@@ -83,7 +83,7 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
     return File(f, static_cast<uint64_t>(info.st_size));
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
     if (HoldsNul(path)) return false;
     std::filesystem::path temp;
     int fd = -1;
@@ -95,7 +95,14 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     }
     if (fd < 0) return false;
     Descriptor file(fd);
-    bool ok = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    bool ok = false;
+    try {
+        ok = make([&](std::string_view bytes) { return WriteAll(file.get(), bytes); }) && ::fsync(file.get()) == 0;
+    } catch (...) {
+        file.Close();
+        ::unlink(temp.c_str());
+        throw;
+    }
     ok = file.Close() && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
         SyncFolder(path);

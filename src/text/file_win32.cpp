@@ -141,7 +141,7 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
     return File(f, static_cast<uint64_t>(size.QuadPart));
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
     if (HoldsNul(path)) return false;
     const std::wstring target = LongForm(path);
     std::wstring temp;
@@ -156,7 +156,14 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     }
     if (created == INVALID_HANDLE_VALUE) return false;
     Handle file(created);
-    bool ok = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    bool ok = false;
+    try {
+        ok = make([&](std::string_view bytes) { return WriteAll(file.get(), bytes); }) && FlushFileBuffers(file.get());
+    } catch (...) {
+        file.Close();
+        DeleteTemporary(temp);
+        throw;
+    }
     ok = file.Close() && ok;
     // A scanner may hold the new file a moment after it was closed, or an editor the old one.
     if (ok && WithWaits([&] {
