@@ -554,7 +554,7 @@ bool TableBinding::Create(HWND parent, int id, const RECT& place) {
         column.pszText = caption.data();
         listview::InsertColumn(hwnd_, static_cast<int>(c), column);
     }
-    listview::SetItemCount(hwnd_, table_.Rows().size());
+    listview::SetItemCount(hwnd_, table_.RowCount());
     Subclass(hwnd_);
     Observe();
     return true;
@@ -576,7 +576,8 @@ void TableBinding::Placed(int dpi) {
 
 void TableBinding::Apply(ui::Property property) {
     if (property != ui::Property::Entries) return;
-    listview::SetItemCount(hwnd_, table_.Rows().size());
+    cached_row_.reset();
+    listview::SetItemCount(hwnd_, table_.RowCount());
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -585,11 +586,16 @@ LRESULT TableBinding::OnNotify(NMHDR* header) {
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
     if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 0;
     info->item.pszText[0] = L'\0';
-    const auto& rows = table_.Rows();
-    size_t row = static_cast<size_t>(info->item.iItem);
-    size_t column = static_cast<size_t>(info->item.iSubItem);
-    if (info->item.iItem < 0 || row >= rows.size() || info->item.iSubItem < 0 || column >= rows[row].size()) return 0;
-    std::wstring cell = Wide(rows[row][column]);
+    if (info->item.iItem < 0 || info->item.iSubItem < 0) return 0;
+    const size_t row = static_cast<size_t>(info->item.iItem);
+    const size_t column = static_cast<size_t>(info->item.iSubItem);
+    // The list view asks cell by cell: a row's cells are made once for all of them.
+    if (cached_row_ != row) {
+        table_.Cells(row, cached_cells_);
+        cached_row_ = row;
+    }
+    if (column >= cached_cells_.size()) return 0;
+    std::wstring cell = Wide(cached_cells_[column]);
     lstrcpynW(info->item.pszText, cell.c_str(), info->item.cchTextMax);
     return 0;
 }

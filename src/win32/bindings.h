@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,9 @@ public:
 
 private:
     ui::TableView& table_;
+    // The cells of the row last asked for.
+    std::optional<size_t> cached_row_;
+    std::vector<std::u16string> cached_cells_;
 };
 
 }  // namespace brenvik::win32

@@ -69,7 +69,8 @@ void ProgressWindow::Apply() {
     const std::wstring text = Wide(progress_.Text());
     if (WindowText(text_) != text) SetWindowTextW(text_, text.c_str());
     SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(progress_.Done()), 0);
-    if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    if (!IsWindowVisible(hwnd_))
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 LRESULT ProgressWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
