@@ -2,10 +2,11 @@
 // dialog promises.
 //
 // An input is a sequence of sections, each opened by a line "@@ NAME" and running up to the next
-// "\n@@ " or the end: "jwc_temp.txt", "brenvik_int.dat" and "drawing.jww" become files of the
-// working folder, "actions" holds user actions in the script runners' format, one per line
+// "\n@@ " or the end: "jwc_temp.txt", "brenvik_int.dat", "brenvik_int.dat.bak" (a backup an
+// earlier start kept) and "drawing.jww" become files of the working folder, "actions" holds user actions in the script runners' format, one per line
 // (lines that do not parse are skipped). fuzz/session_seeds.sh turns the scenario tests into
 // such inputs.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +41,7 @@ using brenvik::script::ActionKind;
 
 // A session longer than this explores nothing new, only costs time.
 constexpr size_t kMaxActions = 64;
-constexpr std::string_view kFiles[] = {"jwc_temp.txt", "brenvik_int.dat", "drawing.jww"};
+constexpr std::string_view kFiles[] = {"jwc_temp.txt", "brenvik_int.dat", "brenvik_int.dat.bak", "drawing.jww"};
 
 class QuietPlatform : public brenvik::app::Platform {
 public:
@@ -156,6 +157,11 @@ bool StartsWith(std::string_view s, std::string_view key) { return s.substr(0, k
 void CheckOutput(const Brenvik& d, const std::string& bytes, bool label_from_check) {
     Require(bytes.size() >= 4 && bytes.substr(bytes.size() - 4) == "\r\n\r\n", "temp.txt ends with an empty line");
     std::vector<std::string> lines = Lines(bytes);
+    for (const std::string& line : lines) {
+        const std::u16string text = brenvik::text::FromCp932(line);
+        Require(std::none_of(text.begin(), text.end(), brenvik::text::IsControl),
+                "no line of temp.txt carries a control character (the host would read a second command)");
+    }
     size_t text_line = 1;
     if (lines.size() == 6) {
         Require(lines[0] == "hd", "a replaced label begins with hd");
@@ -169,7 +175,6 @@ void CheckOutput(const Brenvik& d, const std::string& bytes, bool label_from_che
     Require(lines.back().empty(), "an empty last line");
     const std::string& ch = lines[text_line];
     Require(StartsWith(ch, "ch "), "the text line");
-    Require(ch.find('\n') == std::string::npos, "no line break inside the text line");
     size_t quote = ch.find('"');
     Require(quote != std::string::npos, "the text follows a double quote");
     size_t blanks = 0;
@@ -185,6 +190,26 @@ void CheckOutput(const Brenvik& d, const std::string& bytes, bool label_from_che
         Require(IsLabel(d, d.Text7.Text()), "作図 writes the label of a check");
         Require(ch.substr(quote + 1) == brenvik::text::ToCp932(label), "the written text is the label");
     }
+}
+
+// The backups a start finds are never replaced; one that a run adds holds the settings file as
+// it stood before, and only a completed 作図 adds one.
+void CheckBackups(const std::vector<std::pair<std::string, std::string>>& before, const std::string& settings_before,
+                  bool drawn) {
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("brenvik_int.dat.") || !name.ends_with(".bak")) continue;
+        const auto old = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
+        if (old != before.end()) {
+            Require(ReadFile(name.c_str()) == old->second, "a backup that was there is never replaced");
+        } else {
+            Require(drawn, "only a completed 作図 keeps a backup");
+            Require(ReadFile(name.c_str()) == settings_before, "a new backup holds the settings file as it was");
+            ++kept;
+        }
+    }
+    Require(kept <= 1, "one backup a run at most");
 }
 
 // A saved settings file holds its lines in order and loads back to the same lists and fields.
@@ -233,6 +258,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     brenvik::fuzzing::InOwnFolder inside;
     std::vector<Action> actions = Prepare(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string settings_before = ReadFile("brenvik_int.dat");
+    std::vector<std::pair<std::string, std::string>> backups_before;
+    if (std::filesystem::exists("brenvik_int.dat.bak"))
+        backups_before.emplace_back("brenvik_int.dat.bak", ReadFile("brenvik_int.dat.bak"));
 
     QuietPlatform platform;
     Brenvik dialog(platform);
@@ -268,11 +296,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // "作　図" was the last action: the preview it wrote stood as the last dump saw it.
     const std::string settings_after = ReadFile("brenvik_int.dat");
-    if (std::filesystem::exists("temp.txt")) {
+    const bool drawn = std::filesystem::exists("temp.txt");
+    if (drawn) {
         CheckOutput(dialog, ReadFile("temp.txt"), from_check);
         CheckSettings(dialog, settings_after);
     } else {
         Require(settings_after == settings_before, "only a completed 作図 writes the settings");
     }
+    CheckBackups(backups_before, settings_before, drawn);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes one session_fuzz input per scenario test into OUT: its working folder's files and its
-# actions. The drawing a scenario names from ../shared is put in as its first 16 KB (the header),
-# under the name drawing.jww; without ../shared the drawing section is left out.
+# Writes one session_fuzz input per scenario test into OUT: its working folder's files (the
+# settings file and a backup an earlier start kept among them) and its actions. The drawing a
+# scenario names from ../shared is put in as its first 16 KB (the header), under the name
+# drawing.jww; without ../shared the drawing section is left out.
 #   session_seeds.sh OUT
 set -euo pipefail
 out=$1
@@ -26,10 +27,12 @@ for script in "$scenarios"/*.script; do
       cat "$(ls "$dir"/*.jww | head -n 1)" >> "$seed"
     fi
   fi
-  if [ -f "$dir/brenvik_int.dat" ]; then
-    printf '\n@@ brenvik_int.dat\n' >> "$seed"
-    cat "$dir/brenvik_int.dat" >> "$seed"
-  fi
+  for file in brenvik_int.dat brenvik_int.dat.bak; do
+    if [ -f "$dir/$file" ]; then
+      printf '\n@@ %s\n' "$file" >> "$seed"
+      cat "$dir/$file" >> "$seed"
+    fi
+  done
   printf '\n@@ actions\n' >> "$seed"
   grep -v '^#' "$script" >> "$seed" || true
 done

@@ -1,4 +1,5 @@
-// Fuzzes the settings loader with arbitrary files: no crash or hang, and what it saves loads back the same.
+// Fuzzes the settings loader with arbitrary files: no crash or hang, what it saves loads back the
+// same, and a file it does not take whole is kept as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,13 +34,18 @@ std::string ReadSettings() {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Loads the file into a fresh dialog and saves the dialog again; returns what was saved.
+// Loads the file into a fresh dialog and saves the dialog again; returns what was saved. A
+// backup, if the save kept one, holds the file as it was.
 std::string LoadAndSave(const std::string& bytes) {
+    std::filesystem::remove("brenvik_int.dat.bak");
     WriteSettings(bytes);
     QuietPlatform platform;
     brenvik::dialog::Brenvik dialog(platform);
     dialog.Load_int();
     if (!dialog.Save_int()) brenvik::fuzzing::AbortFromOwnFolder();
+    std::ifstream backup("brenvik_int.dat.bak", std::ios::binary);
+    if (backup && std::string(std::istreambuf_iterator<char>(backup), std::istreambuf_iterator<char>()) != bytes)
+        brenvik::fuzzing::AbortFromOwnFolder();
     return ReadSettings();
 }
 

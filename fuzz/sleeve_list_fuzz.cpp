@@ -70,11 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (too_close != list.too_close) __builtin_trap();
     text::EncodeLines(ListCsvLines(list));
 
-    // What is drawn is one host command a line, at plain numbers the host can hold.
+    // What is drawn is one host command a line, without control characters, at plain numbers
+    // the host can hold.
     NumberingOutput out = BuildNumbering(read.source, list);
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)
-            if (c == u'\r' || c == u'\n') __builtin_trap();
+            if (text::IsControl(c)) __builtin_trap();
         if (line.substr(0, 3) != u"ch ") continue;
         std::vector<std::u16string> fields = text::Split(std::u16string_view(line).substr(0, line.find(u'"')), u' ');
         for (size_t f = 1; f < 5 && f < fields.size(); ++f) {

@@ -10,6 +10,7 @@
 #include "tally/tally_source.h"
 #include "tally/tally_table.h"
 #include "text/file.h"
+#include "text/split.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik;
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 static_cast<int64_t>(read.source.selection.texts.size()))
         __builtin_trap();
     tally::TableOutput table = tally::BuildTallyTable(read.source, t);
-    // No line of the table may break into two host commands.
+    // No line of the table may break into two host commands, nor carry any control character.
     for (const std::u16string& line : table.lines)
         for (char16_t c : line)
-            if (c == u'\r' || c == u'\n') __builtin_trap();
+            if (text::IsControl(c)) __builtin_trap();
     text::EncodeLines(table.lines);
     text::EncodeLines(tally::TallyCsvLines(t));
     return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -98,7 +99,9 @@ private:
     app::Platform& platform_;
     exchange::JwcTempData JwcTempData_;
     jww::JwwHeader JwwHeader_;  // the dialog's copy of the drawing's header
-    settings::SettingsFound settings_found_ = settings::SettingsFound::Missing;  // by Load_int, for Save_int
+    // By Load_int, for Save_int: what stood in place of the settings file, and where it is kept.
+    settings::SettingsFound settings_found_ = settings::SettingsFound::Missing;
+    std::filesystem::path settings_backup_;
 };
 
 }  // namespace brenvik::dialog

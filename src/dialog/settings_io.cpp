@@ -9,7 +9,6 @@
 #include "settings/check_tar32dll.h"
 #include "settings/settings_file.h"
 #include "settings/settings_format.h"
-#include "text/narrow.h"
 #include "text/number.h"
 
 namespace brenvik::dialog {
@@ -19,66 +18,66 @@ namespace {
 constexpr std::u16string_view kSettingsUnreadable =
     u"｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。\r\n"
     u"今回は設定を保存しません（ファイルはそのまま残ります）。";
-// The file is there but is no settings file Brenvik can read: it is kept before it is replaced.
-constexpr std::u16string_view kSettingsNotRecognised =
-    u"｢brenvik_int.dat｣ファイルが設定ファイルの形ではないので、最初の設定で開きます。\r\n"
-    u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.bak｣として残します。";
 
-using settings::IntegerValue;
-using settings::NumberLine;
-using settings::TruthValue;
+// The file is there but is no settings file Brenvik can take whole: what is wrong and where, and
+// the name under which it is kept before it is replaced.
+std::u16string SettingsWarning(settings::SettingsFound found, const settings::SettingsDamage& damage,
+                               const std::filesystem::path& backup) {
+    using settings::Damage;
+    static constexpr std::u16string_view kItems[] = {u"スリーブ径の個数", u"スリーブ径", u"スリーブ径の値", u"管種の個数",
+                                                     u"管種",             u"管種の色",   u"寸法",           u"文字方向"};
+    const std::u16string line = text::IntText(static_cast<long long>(damage.line));
+    const std::u16string item(kItems[static_cast<size_t>(damage.item)]);
+    std::u16string text;
+    if (found == settings::SettingsFound::NotRecognised)
+        text = u"｢brenvik_int.dat｣ファイルが設定ファイルの形ではない";
+    else if (damage.kind == Damage::Ends)
+        text = u"｢brenvik_int.dat｣ファイルが途中で終わっていて、" + line + u"行目の" + item + u"がない";
+    else if (damage.kind == Damage::TooLong)
+        text = u"｢brenvik_int.dat｣ファイルの" + line + u"行目（" + item + u"）が長すぎる";
+    else if (damage.kind == Damage::NoCount)
+        text = u"｢brenvik_int.dat｣ファイルの" + line + u"行目の" + item + u"が 0 から 32767 までの整数でない";
+    else
+        text = u"｢brenvik_int.dat｣ファイルの" + line + u"行目の" + item + u"が数値でない";
+    text += u"ので、最初の設定で開きます。\r\n";
+    static_assert(settings::kMaxNumberedBackups == 999, "the message names the last name a file is kept under");
+    if (backup.empty())
+        return text + u"残すための名前（brenvik_int.dat.bak～brenvik_int.dat.999.bak）がすべて使われているので、"
+                      u"今回は設定を保存しません（ファイルはそのまま残ります）。";
+    return text + u"「作　図」で設定を保存するときに、元のファイルを｢" + backup.u16string() + u"｣として残します。";
+}
 
-using settings::SettingsLines;
-
-// Positions 0 to count - 1 of the list: a text line and an item data line each. Pipe types
-// are saved as the user typed them and loaded narrowed. A position from the list's end on is
-// filled only from lines the file holds: a file that has ended adds no entries.
-void ReadEntries(SettingsLines& in, ui::ComboBox& list, int count, bool narrow) {
-    for (int i = 0; i < count; ++i) {
-        bool read = in.Next();
-        if (!read && i >= list.ListCount()) return;
-        list.SetList(i, narrow ? text::Narrow(in.Line()) : in.Line());
-        in.Next();
-        if (std::optional<int32_t> data = IntegerValue(narrow ? text::Narrow(in.Line()) : in.Line()))
-            list.SetItemData(i, *data);
+// Positions 0 to count - 1 of the list, from a file that holds them all. A position from the
+// list's end on adds an entry.
+void FillList(ui::ComboBox& list, const std::vector<settings::SettingsEntry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int at = static_cast<int>(i);
+        list.SetList(at, entries[i].text);
+        if (entries[i].data) list.SetItemData(at, *entries[i].data);
     }
-}
-
-void ReadField(SettingsLines& in, ui::TextBox& field) {
-    in.Next();
-    field.SetText(in.Line());
-}
-
-void ReadOption(SettingsLines& in, ui::OptionButton& option) {
-    in.Next();
-    if (std::optional<bool> value = TruthValue(in.Line())) option.SetValue(*value);
 }
 
 }  // namespace
 
 void Brenvik::Load_int() {
-    {
-        SettingsLines in;
-        in.Next();
-        if (in.Found() == settings::SettingsFound::Recognised) {
-            in.Next();
-            int16_t n1 = settings::CountValue(in.Line(), 0);
-            ReadEntries(in, Combo1, n1, false);
-            in.Next();
-            int16_t n2 = settings::CountValue(in.Line(), n1);
-            ReadEntries(in, Combo2, n2, true);
-            // Each field's change handling runs before the next line is read.
-            for (ui::TextBox* field : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text9}) ReadField(in, *field);
-            ReadOption(in, Option7);
-            ReadOption(in, Option8);
-            // Neither direction (both saved False): the one the dialog shows, and the label follows.
-            if (!Option7.Value() && !Option8.Value()) Option7.SetValue(true);
-        }
-        settings_found_ = in.Found();
+    settings::SettingsRead read = settings::ReadSettingsFile();
+    settings_found_ = read.found;
+    settings_backup_ = read.backup;
+    if (read.found == settings::SettingsFound::Recognised) {
+        const settings::SavedSettings& saved = read.settings;
+        FillList(Combo1, saved.diameters);
+        FillList(Combo2, saved.pipe_types);
+        // Each field's change handling runs before the next field is set.
+        ui::TextBox* fields[] = {&Text2, &Text3, &Text4, &Text5, &Text6, &Text9};
+        for (size_t i = 0; i < saved.fields.size(); ++i) fields[i]->SetText(saved.fields[i]);
+        if (saved.horizontal) Option7.SetValue(*saved.horizontal);
+        if (saved.vertical) Option8.SetValue(*saved.vertical);
+        // Neither direction (both saved False): the one the dialog shows, and the label follows.
+        if (!Option7.Value() && !Option8.Value()) Option7.SetValue(true);
     }
-    if (settings_found_ == settings::SettingsFound::Unreadable) ShowMessage(kSettingsUnreadable, app::Icon::Warning);
-    if (settings_found_ == settings::SettingsFound::NotRecognised)
-        ShowMessage(kSettingsNotRecognised, app::Icon::Warning);
+    if (read.found == settings::SettingsFound::Unreadable) ShowMessage(kSettingsUnreadable, app::Icon::Warning);
+    if (read.found == settings::SettingsFound::Damaged || read.found == settings::SettingsFound::NotRecognised)
+        ShowMessage(SettingsWarning(read.found, read.damage, read.backup), app::Icon::Warning);
 
     if (Tar32_Check() == settings::kTar32Missing) {
         ShowMessage(std::u16string(u"「Tar32.dll」がインストールされていないので実行できません。\r\n\r\n入手先　") +
@@ -96,10 +95,10 @@ bool Brenvik::Save_int() {
     line(settings::kSettingsMark);
     for (const ui::ComboBox* list : {&Combo1, &Combo2}) {
         const int count = list->ListCount();
-        line(NumberLine(count));
+        line(settings::NumberLine(count));
         for (int i = 0; i < count; ++i) {
             line(settings::EntryLine(list->List(i)));
-            line(NumberLine(list->ItemData(i)));
+            line(settings::NumberLine(list->ItemData(i)));
         }
     }
     for (const ui::TextBox* field : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text9}) line(field->Text());
@@ -108,7 +107,7 @@ bool Brenvik::Save_int() {
 
     // temp.txt is complete by now: the host still draws the label, only this run's settings are
     // not kept.
-    if (settings::WriteSettingsFile(lines, settings_found_) == settings::SettingsSaved::Failed) {
+    if (settings::WriteSettingsFile(lines, settings_found_, settings_backup_) == settings::SettingsSaved::Failed) {
         ShowMessage(u"｢brenvik_int.dat｣ファイルを書き込めないので、設定を保存できませんでした。");
         return false;
     }

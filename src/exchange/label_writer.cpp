@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exchange/output_lines.h"
 #include "jww/colour_list.h"
 #include "text/number.h"
 #include "text/split.h"
@@ -98,6 +99,7 @@ LabelOutput BuildLabelOutput(const JwcTempData& data, const LabelRequest& reques
     out.lines.push_back(type_line);
     out.lines.push_back(ch_line);
     out.lines.push_back(u"");
+    if (const std::u16string* line = LineWithControl(out.lines)) return fail(ControlInHostLine(*line));
     return out;
 }
 

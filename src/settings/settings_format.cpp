@@ -11,8 +11,9 @@ namespace {
 
 bool Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// A decimal number standing alone between blanks: sign, digits, fraction, exponent.
-std::optional<double> DecimalValue(std::u16string_view text) {
+// A decimal number standing alone between blanks (sign, digits, fraction, exponent), in the
+// form from_chars reads; nothing when the text is no such number.
+std::optional<std::string> DecimalNumber(std::u16string_view text) {
     size_t i = 0;
     size_t end = text.size();
     while (i < end && text[i] == u' ') ++i;
@@ -37,11 +38,15 @@ std::optional<double> DecimalValue(std::u16string_view text) {
         if (!exponent_digit) return std::nullopt;
     }
     if (i != end) return std::nullopt;
+    if (number.front() == '+') number.erase(0, 1);  // from_chars takes no plus sign
+    return number;
+}
 
-    const char* first = number.data();
-    if (*first == '+') ++first;  // from_chars takes no plus sign
+std::optional<double> DecimalValue(std::u16string_view text) {
+    std::optional<std::string> number = DecimalNumber(text);
+    if (!number) return std::nullopt;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(first, number.data() + number.size(), value);
+    auto [ptr, ec] = std::from_chars(number->data(), number->data() + number->size(), value);
     // A number beyond the range of a double (1E+999, or 1E-999 that would round to 0) fits
     // no setting: it counts as no number.
     if (ec != std::errc()) return std::nullopt;
@@ -63,8 +68,13 @@ std::optional<int32_t> IntegerValue(std::u16string_view text) {
     return text::ToInt32(*value);
 }
 
-int16_t CountValue(std::u16string_view line, int16_t previous) {
-    return text::ToInt16(text::Val(line)).value_or(previous);
+bool HoldsNumber(std::u16string_view text) { return DecimalNumber(text).has_value(); }
+
+std::optional<int16_t> CountValue(std::u16string_view line) {
+    if (!HoldsNumber(line)) return std::nullopt;
+    std::optional<int16_t> count = text::ToInt16(text::Val(line));
+    if (!count || *count < 0) return std::nullopt;
+    return count;
 }
 
 std::optional<bool> TruthValue(std::u16string_view text) {

@@ -22,8 +22,13 @@ std::u16string EntryLine(std::u16string_view entry);
 // it is no number (an empty text included) or does not fit into 32 bits.
 std::optional<int32_t> IntegerValue(std::u16string_view text);
 
-// A count line: its numeric value, rounded; outside 16 bits the count stays `previous`.
-int16_t CountValue(std::u16string_view line, int16_t previous);
+// True when the text is a decimal number between optional blanks, whether or not it fits
+// (1E999, 2147483648): what a number line holds, as a person may write it.
+bool HoldsNumber(std::u16string_view text);
+
+// A count line: its numeric value, rounded half to even; nothing when it is no number or the
+// count is negative or beyond 32,767 (a list's reach).
+std::optional<int16_t> CountValue(std::u16string_view line);
 
 // "True", "False", or a number (true unless 0); nothing for any other text.
 std::optional<bool> TruthValue(std::u16string_view text);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exchange/output_lines.h"
 #include "exchange/text_type.h"
 #include "text/number.h"
 
@@ -90,6 +91,9 @@ NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list) {
     if (!(size.height <= kLargestValue && std::abs(size.width) <= kLargestValue &&
           std::abs(size.spacing) <= kLargestValue))
         return fail(u"文字の大きさが大きすぎるので、番号を作図できません。");
+    // Of the lines, only the text type's is copied from the host's file; the others are numbers.
+    const std::vector<std::u16string> copied = {type.line};
+    if (const std::u16string* line = exchange::LineWithControl(copied)) return fail(exchange::ControlInHostLine(*line));
     NumberingLines out;
     out.next = [&list, size, type_line = type.line, next = size_t{0}, stage = 0](std::u16string& line) mutable {
         // The text type's line, then the numbers not yet drawn, then the empty last line.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "exchange/output_lines.h"
 #include "exchange/text_type.h"
 #include "text/number.h"
 
@@ -131,6 +132,7 @@ TableOutput BuildTallyTable(const TallySource& source, const Tally& tally) {
         }
     }
     out.lines.push_back(u"");
+    if (const std::u16string* line = exchange::LineWithControl(out.lines)) return fail(exchange::ControlInHostLine(*line));
     return out;
 }
 

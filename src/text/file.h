@@ -140,6 +140,15 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(con
 // ReplaceFile with the lines as EncodeLines encodes them, each encoded as it comes.
 bool ReplaceFileLines(const std::filesystem::path& path, const NextLine& next);
 
+// Writes the bytes as ReplaceFile does, but only where no file, folder or link stands at `path`:
+// what stands there is never replaced. False when anything failed or the name is taken; then
+// nothing is left at `path` or beside it.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+// True when anything stands at `path`: a file, a folder, a device, or a link (one that leads
+// nowhere included), or when the system cannot tell.
+bool NameTaken(const std::filesystem::path& path);
+
 // A temporary name beside `path` that no one can foresee: `path` followed by ".brenvik-new-" and
 // 16 random hexadecimal digits (64 bits; kept short for paths near the Windows limit). Used by
 // ReplaceFile on each platform.

@@ -83,7 +83,12 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
     return File(f, static_cast<uint64_t>(info.st_size));
 }
 
-bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+namespace {
+
+// Writes the bytes that `make` makes into a new temporary file beside `path`, then puts it at
+// `path`: over what stands there, or only where nothing does.
+bool PutInPlace(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make,
+                bool replace) {
     if (HoldsNul(path)) return false;
     std::filesystem::path temp;
     int fd = -1;
@@ -104,12 +109,28 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(con
         throw;
     }
     ok = file.Close() && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        SyncFolder(path);
-        return true;
-    }
-    ::unlink(temp.c_str());
-    return false;
+    // A link fails where any name stands, a dangling link included. After it the temporary is
+    // a second name of the new file, and goes like a temporary that was not put in place.
+    const bool placed = ok && (replace ? ::rename(temp.c_str(), path.c_str()) : ::link(temp.c_str(), path.c_str())) == 0;
+    if (!placed || !replace) ::unlink(temp.c_str());
+    if (placed) SyncFolder(path);
+    return placed;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+    return PutInPlace(path, make, true);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    return PutInPlace(path, [bytes](const WriteBytes& write) { return write(bytes); }, false);
+}
+
+bool NameTaken(const std::filesystem::path& path) {
+    if (HoldsNul(path)) return false;
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 }  // namespace brenvik::text

@@ -141,7 +141,12 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
     return File(f, static_cast<uint64_t>(size.QuadPart));
 }
 
-bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+namespace {
+
+// Writes the bytes that `make` makes into a new temporary file beside `path`, then puts it at
+// `path`: over what stands there, or only where nothing does.
+bool PutInPlace(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make,
+                bool replace) {
     if (HoldsNul(path)) return false;
     const std::wstring target = LongForm(path);
     std::wstring temp;
@@ -166,12 +171,29 @@ bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(con
     }
     ok = file.Close() && ok;
     // A scanner may hold the new file a moment after it was closed, or an editor the old one.
-    if (ok && WithWaits([&] {
-            return MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        }))
-        return true;
+    // Without the replacing flag the move fails where a file or folder of that name stands.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (ok && WithWaits([&] { return MoveFileExW(temp.c_str(), target.c_str(), flags) != 0; })) return true;
     DeleteTemporary(temp);
     return false;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+    return PutInPlace(path, make, true);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    return PutInPlace(path, [bytes](const WriteBytes& write) { return write(bytes); }, false);
+}
+
+bool NameTaken(const std::filesystem::path& path) {
+    if (HoldsNul(path)) return false;
+    if (GetFileAttributesW(LongForm(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND && error != ERROR_INVALID_NAME &&
+           error != ERROR_BAD_NETPATH && error != ERROR_BAD_PATHNAME;
 }
 
 }  // namespace brenvik::text

@@ -116,36 +116,44 @@ TEST_F(Settings, TheLoaderNarrowsPipeTypesOnly) {
     EXPECT_EQ(dialog->Combo2.ItemData(0), 255);
 }
 
+// An item data that is a number is taken when it fits and rounds (250.4 is no damage); one that
+// is no number at all makes the file damaged, and nothing of it is taken.
 TEST_F(Settings, ItemDataMustBeAWholeNumberThatFits) {
     struct Case {
         std::u16string_view line;
         int32_t data;  // what entry 0 of the diameters carries afterwards (50 when unchanged)
+        bool damaged = false;
     } cases[] = {
         {u" 255 ", 255},
         {u"255", 255},
         {u"-2147483648", INT32_MIN},
         {u" 2147483647 ", INT32_MAX},
+        {u"250.4", 250},
         {u"2.5", 2},          // halves to the even neighbour
         {u"3.5", 4},
         {u"1E3", 1000},
         {u"+255", 255},
-        {u"", 50},            // no number: the entry keeps its data
-        {u"  ", 50},
-        {u"12abc", 50},
-        {u"2147483648", 50},  // beyond 32 bits
+        {u"2147483648", 50},  // a number beyond 32 bits: the entry keeps its data
         {u"-2147483649", 50},
         {u"99999999999999999999", 50},
         {u"1E999", 50},
-        {u"1E", 50},          // an exponent without digits
-        {u"１２", 50},        // a diameter line is not narrowed
-        {u"&h10", 50},
+        {u"", 50, true},      // no number at all
+        {u"  ", 50, true},
+        {u"12abc", 50, true},
+        {u"1E", 50, true},    // an exponent without digits
+        {u"１２", 50, true},  // a diameter line is not narrowed
+        {u"&h10", 50, true},
     };
     for (const Case& c : cases) {
+        platform.messages.clear();
         Lines lines = StandardLines();
         lines[3] = c.line;
+        lines[42] = u"1234";  // Text3
         Load(lines);
         EXPECT_EQ(dialog->Combo1.ItemData(0), c.data) << text::ToUtf8(c.line);
         EXPECT_EQ(dialog->Combo1.ItemData(1), 75);
+        EXPECT_EQ(platform.messages.size(), c.damaged ? 1u : 0u) << text::ToUtf8(c.line);
+        EXPECT_EQ(dialog->Text3.Text(), c.damaged ? u"0" : u"1234") << text::ToUtf8(c.line);
     }
 }
 
@@ -221,7 +229,7 @@ TEST_F(Settings, WhatAnEditorSavesIsReadAsTheFilesLines) {
 }
 
 // A file that is there but is no settings file Brenvik can read: the standard dialog and a word
-// at start-up; the first save keeps the file as brenvik_int.dat.bak, replacing an older one.
+// at start-up; the first save keeps the file beside the backup an earlier start left.
 TEST_F(Settings, AFileNotRecognisedIsToldAndKeptBesideBeforeItIsReplaced) {
     Lines changed = StandardLines();
     changed[42] = u"1234";  // Text3
@@ -246,6 +254,7 @@ TEST_F(Settings, AFileNotRecognisedIsToldAndKeptBesideBeforeItIsReplaced) {
     for (const auto& c : cases) {
         platform.messages.clear();
         platform.events.clear();
+        std::filesystem::remove(dir.path() / "brenvik_int.dat.1.bak");
         dir.Write("brenvik_int.dat.bak", "an older backup");
         Load(c.bytes);
         EXPECT_EQ(dialog->Text3.Text(), u"0") << c.what;
@@ -253,16 +262,164 @@ TEST_F(Settings, AFileNotRecognisedIsToldAndKeptBesideBeforeItIsReplaced) {
         ASSERT_EQ(platform.messages.size(), 1u) << c.what;
         EXPECT_EQ(platform.messages[0].text,
                   u"｢brenvik_int.dat｣ファイルが設定ファイルの形ではないので、最初の設定で開きます。\r\n"
-                  u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.bak｣として残します。");
+                  u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.1.bak｣として残します。");
         EXPECT_EQ(platform.messages[0].title, kCaption);
         EXPECT_EQ(platform.messages[0].icon, app::Icon::Warning);
         EXPECT_EQ(platform.events.back(), "probe") << c.what;  // the library is probed all the same
-        EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), "an older backup") << c.what;  // nothing before the save
+        EXPECT_FALSE(dir.Exists("brenvik_int.dat.1.bak")) << c.what;  // nothing before the save
+        ASSERT_TRUE(dialog->Save_int());
+        EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), "an older backup") << c.what;
+        EXPECT_EQ(dir.Read("brenvik_int.dat.1.bak"), c.bytes) << c.what;
+        EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(StandardLines())) << c.what;
+        EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.1.bak.brenvik-new")) << c.what;
+    }
+}
+
+// The standard dialog with a word at start-up naming what is wrong and its line; the first save
+// keeps the file as it was, then writes the dialog's settings.
+TEST_F(Settings, ADamagedFileIsToldWithItsLineAndNothingOfItIsTaken) {
+    auto without = [](std::initializer_list<size_t> erased) {
+        Lines lines = StandardLines();
+        for (auto it = std::rbegin(erased); it != std::rend(erased); ++it) lines.erase(lines.begin() + *it);
+        return lines;
+    };
+    auto with = [](size_t at, std::u16string_view line) {
+        Lines lines = StandardLines();
+        lines[at] = line;
+        return lines;
+    };
+    std::string cut = Bytes(StandardLines());
+    cut.resize(cut.size() * 2 / 3);  // a disk that cut the file short, inside the kanji of (水)
+    std::string lf;
+    for (const auto& line : StandardLines()) lf += text::ToCp932(line) + "\n";
+    lf.resize(lf.find("(R)"));
+    constexpr std::u16string_view kFile = u"｢brenvik_int.dat｣ファイル";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u16string problem;  // between the file's name and "ので"
+    } cases[] = {
+        {"the mark alone", Bytes(Lines{u"brenvik_int"}), u"が途中で終わっていて、2行目のスリーブ径の個数がない"},
+        {"ended inside the diameters", Bytes(Lines{u"brenvik_int", u" 2 ", u"φ300", u" 300 "}),
+         u"が途中で終わっていて、5行目のスリーブ径がない"},
+        {"cut inside a character", cut, u"が途中で終わっていて、31行目の管種の色がない"},
+        {"LF line ends, ended before the pipe types", lf, u"が途中で終わっていて、22行目の管種がない"},
+        {"the last direction line missing", Bytes(without({48})), u"が途中で終わっていて、49行目の文字方向がない"},
+        {"a field longer than a mebibyte", Bytes(with(42, std::u16string((1 << 20) + 1, u'7'))),
+         u"の43行目（寸法）が長すぎる"},
+        {"a negative count", Bytes(with(1, u" -1 ")), u"の2行目のスリーブ径の個数が 0 から 32767 までの整数でない"},
+        {"a count above 32,767", Bytes(with(20, u" 32768 ")), u"の21行目の管種の個数が 0 から 32767 までの整数でない"},
+        {"a count that is no number", Bytes(with(1, u"九")), u"の2行目のスリーブ径の個数が 0 から 32767 までの整数でない"},
+        {"the diameter count lowered, no entry deleted", Bytes(with(1, u" 8 ")),
+         u"の19行目の管種の個数が 0 から 32767 までの整数でない"},
+        {"a diameter deleted, its count not lowered", Bytes(without({2, 3})), u"の20行目のスリーブ径の値が数値でない"},
+        {"a diameter's value line deleted", Bytes(without({3})), u"の4行目のスリーブ径の値が数値でない"},
+        {"a pipe type's colour line deleted", Bytes(without({22})), u"の23行目の管種の色が数値でない"},
+    };
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        std::filesystem::remove(dir.path() / "brenvik_int.dat.bak");
+        Load(c.bytes);
+        EXPECT_EQ(Entries(dialog->Combo1), Entries(Brenvik(platform).Combo1)) << c.what;
+        EXPECT_EQ(Entries(dialog->Combo2), Entries(Brenvik(platform).Combo2)) << c.what;
+        EXPECT_EQ(Data(dialog->Combo1)[8], 250) << c.what;
+        EXPECT_EQ(dialog->Text2.Text(), u"0") << c.what;
+        EXPECT_EQ(dialog->Text9.Text(), u"5") << c.what;
+        EXPECT_TRUE(dialog->Option7.Value()) << c.what;
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(platform.messages[0].text,
+                  std::u16string(kFile) + c.problem + u"ので、最初の設定で開きます。\r\n"
+                  u"「作　図」で設定を保存するときに、元のファイルを｢brenvik_int.dat.bak｣として残します。")
+            << c.what;
+        EXPECT_EQ(platform.messages[0].icon, app::Icon::Warning);
+        EXPECT_EQ(platform.messages[0].title, kCaption);
+        EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak")) << c.what;  // nothing kept before the save
         ASSERT_TRUE(dialog->Save_int());
         EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), c.bytes) << c.what;
         EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(StandardLines())) << c.what;
-        EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.bak.brenvik-new")) << c.what;
     }
+}
+
+// Entries that are unusual but whole, and fields a person changed: read as they stand, no word.
+TEST_F(Settings, ASoundFileEditedByHandIsReadWithoutAWord) {
+    Lines lines = StandardLines();
+    lines[2] = u"φ５０";      // a full-width diameter, kept as it stands
+    lines[21] = u"(給水)";    // a type a person typed
+    lines[22] = u"２５５";    // its colour in full-width digits, narrowed as the type is
+    lines[20] = u" 10.4 ";    // a count that rounds
+    lines[41] = u"2500";
+    lines[42] = u"3100";
+    lines.push_back(u"");     // an editor's empty line at the end
+    Load(lines);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(dialog->Combo1.List(0), u"φ５０");
+    EXPECT_EQ(dialog->Combo1.ItemData(0), 50);
+    EXPECT_EQ(dialog->Combo2.List(0), u"(給水)");
+    EXPECT_EQ(dialog->Combo2.ItemData(0), 255);
+    EXPECT_EQ(dialog->Combo2.ListCount(), 10);
+    EXPECT_EQ(dialog->Text1.Text(), u"600");
+    ASSERT_TRUE(dialog->Save_int());
+    EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
+    lines.pop_back();
+    lines[20] = u" 10 ";
+    lines[22] = u" 255 ";
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), Bytes(lines));
+}
+
+// Each start that keeps a file takes the first name at which nothing stands; one that finds every
+// name taken keeps nothing and replaces nothing.
+TEST_F(Settings, AnExistingBackupIsNeverReplaced) {
+    const std::string damaged = Bytes(Lines{u"brenvik_int", u" 3 "});
+    const struct {
+        const char* what;
+        std::vector<std::string> taken;
+        std::string backup;
+    } cases[] = {
+        {"a backup of an earlier start", {"brenvik_int.dat.bak"}, "brenvik_int.dat.1.bak"},
+        {"two of them", {"brenvik_int.dat.bak", "brenvik_int.dat.1.bak"}, "brenvik_int.dat.2.bak"},
+        {"the first numbered one gone", {"brenvik_int.dat.bak", "brenvik_int.dat.2.bak"}, "brenvik_int.dat.1.bak"},
+    };
+    for (const auto& c : cases) {
+        testing::WorkDir own;  // the working folder while it stands
+        for (const std::string& name : c.taken) own.Write(name, "kept: " + name);
+        own.Write("brenvik_int.dat", damaged);
+        platform.messages.clear();
+        dialog = std::make_unique<Brenvik>(platform);
+        dialog->Load_int();
+        ASSERT_EQ(platform.messages.size(), 1u) << c.what;
+        EXPECT_NE(platform.messages[0].text.find(u"｢" + text::FromUtf8(c.backup) + u"｣として残します。"),
+                  std::u16string::npos)
+            << c.what;
+        ASSERT_TRUE(dialog->Save_int());
+        for (const std::string& name : c.taken) EXPECT_EQ(own.Read(name), "kept: " + name) << c.what;
+        EXPECT_EQ(own.Read(c.backup), damaged) << c.what;
+        EXPECT_EQ(own.Read("brenvik_int.dat"), Bytes(StandardLines())) << c.what;
+    }
+
+    // Ending without saving keeps nothing.
+    platform.messages.clear();
+    Load(damaged);
+    EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
+
+    // A name taken after start-up is not replaced: the settings are not saved, and the file stays.
+    dir.Write("brenvik_int.dat.bak", "came later");
+    EXPECT_FALSE(dialog->Save_int());
+    EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), "came later");
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), damaged);
+
+    // Every name taken: told so at start-up, and "作　図" leaves the file as it is.
+    for (int n = 1; n <= settings::kMaxNumberedBackups; ++n)
+        dir.Write("brenvik_int.dat." + std::to_string(n) + ".bak", "");
+    platform.messages.clear();
+    Load(damaged);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              u"｢brenvik_int.dat｣ファイルが途中で終わっていて、3行目のスリーブ径がないので、最初の設定で開きます。\r\n"
+              u"残すための名前（brenvik_int.dat.bak～brenvik_int.dat.999.bak）がすべて使われているので、"
+              u"今回は設定を保存しません（ファイルはそのまま残ります）。");
+    EXPECT_TRUE(dialog->Save_int());
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), damaged);
+    EXPECT_EQ(dir.Read("brenvik_int.dat.bak"), "came later");
 }
 
 TEST_F(Settings, AMissingFileGivesTheStandardDialogWithoutAWord) {
@@ -320,42 +477,6 @@ TEST_F(Settings, ALongerListGrowsTheDialogsList) {
     EXPECT_EQ(dialog->Text9.Text(), u"5");
 }
 
-// After the end of the file every read gives the last line again; nothing is added from it.
-TEST_F(Settings, AFileThatEndsEarlyReusesItsLastLine) {
-    Load(Lines{u"brenvik_int", u" 32767 "});
-    EXPECT_EQ(dialog->Combo1.ListCount(), 9);
-    EXPECT_EQ(dialog->Combo1.List(8), u" 32767 ");
-    EXPECT_EQ(dialog->Combo1.ItemData(8), 32767);
-    EXPECT_EQ(dialog->Combo2.ListCount(), 10);
-    EXPECT_EQ(dialog->Combo2.List(0), u" 32767 ");
-    EXPECT_EQ(dialog->Text2.Text(), u"32767");  // the filter takes the blanks out
-    EXPECT_TRUE(dialog->Option8.Value());
-
-    Load(Lines{u"brenvik_int", u" 2 ", u"φ300", u" 300 "});
-    EXPECT_EQ(dialog->Combo1.List(0), u"φ300");
-    EXPECT_EQ(dialog->Combo1.List(1), u" 300 ");  // the last line, for the text too
-    EXPECT_EQ(dialog->Combo1.ItemData(1), 300);
-    EXPECT_EQ(dialog->Combo2.ListCount(), 10);
-    EXPECT_EQ(dialog->Combo2.ItemData(1), 300);
-}
-
-TEST_F(Settings, CountsOutsideSixteenBitsLeaveTheCountAsItWas) {
-    Lines lines = StandardLines();
-    lines[1] = u" 40000 ";  // no diameters: "φ50" is then read as the pipe-type count, 0
-    Load(lines);
-    EXPECT_EQ(Entries(dialog->Combo1)[0], u"φ50");
-    EXPECT_EQ(dialog->Combo2.List(0), u"(R)");
-    EXPECT_EQ(dialog->Text2.Text(), u"50");  // the diameter's data line, read as the first field
-
-    lines = StandardLines();
-    lines[20] = u" 40000 ";  // the pipe-type count falls back to the diameters' count, 9
-    Load(lines);
-    EXPECT_EQ(dialog->Combo2.ListCount(), 10);
-    EXPECT_EQ(dialog->Text3.Text(), u"0");   // the tenth type's data line
-    EXPECT_EQ(dialog->Text9.Text(), u"0");
-    EXPECT_TRUE(dialog->Option8.Value());    // from the line "5"
-}
-
 TEST_F(Settings, GarbageAndHugeLinesLoadWithoutHarm) {
     std::string garbage = "brenvik_int\r\n";
     for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919 + 13) % 256));
@@ -376,15 +497,13 @@ TEST_F(Settings, GarbageAndHugeLinesLoadWithoutHarm) {
     EXPECT_EQ(dialog->Text3.Text(), u"");
     EXPECT_EQ(platform.beeps, 1 << 20);
 
-    // A line longer than any line may be ends the reading, as the end of the file would: the
-    // fields after it take the last line read.
+    // A line longer than any line may be makes the file damaged: nothing of it is taken.
     lines = StandardLines();
     lines[41] = u"25";
     lines[42] = std::u16string((1 << 20) + 1, u'7');
     Load(lines);
-    EXPECT_EQ(dialog->Text2.Text(), u"25");
-    EXPECT_EQ(dialog->Text3.Text(), u"25");
-    EXPECT_EQ(dialog->Text9.Text(), u"25");
+    EXPECT_EQ(dialog->Text2.Text(), u"0");
+    EXPECT_EQ(dialog->Text3.Text(), u"0");
 }
 
 TEST_F(Settings, AMissingArchiverLibraryEndsWithTheDownloadAddress) {

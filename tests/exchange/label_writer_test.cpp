@@ -1,5 +1,6 @@
 // The label output: temp.txt line by line and byte by byte, as the host reads it back.
 #include "exchange/label_writer.h"
+#include "exchange/output_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,36 @@ TEST(LabelWriter, LinesTooShortForTheOutputAreReported) {
         LabelOutput out = BuildLabelOutput(Host(), {u"a", type, -1, true});
         EXPECT_EQ(out.error, u"文字種は 0 から 10 の整数で指定してください。");
     }
+}
+
+// A host line copied into temp.txt with a line break inside would give the host a second
+// command: the output is refused, naming the line, and nothing is written.
+TEST(LabelWriter, AHostLineHoldingAControlCharacterIsRefused) {
+    auto refused = [](std::u16string_view key) {
+        return u"｢JWC_TEMP.TXT｣の「" + std::u16string(key) + u"」の行に改行などの制御文字があるので、作図できません。";
+    };
+    struct Case {
+        const char* what;
+        void (*spoil)(JwcTempData&);
+        int colour_entry;
+        std::u16string message;  // empty: written
+    } cases[] = {
+        {"a line feed in the free size's pen", [](JwcTempData& d) { d.Cn0Parts[4] = u"2\nhd"; }, -1, refused(u"cn0")},
+        {"a carriage return in its height", [](JwcTempData& d) { d.Cn0Parts[2] = u"3\rhd"; }, 4, refused(u"cn0")},
+        {"a picked colour replacing the pen that held it", [](JwcTempData& d) { d.Cn0Parts[4] = u"2\nhd"; }, 4, u""},
+        {"a line feed in the layer group line", [](JwcTempData& d) { d.LgLine = u"lg0\nhd"; }, -1, refused(u"lg0")},
+        {"a NUL in the layer line", [](JwcTempData& d) { d.LyLine = std::u16string(u"ly0\0hd", 6); }, -1, refused(u"ly0")},
+    };
+    for (const Case& c : cases) {
+        JwcTempData d = Host({u"cn0 3 3 0.5 2", u"ch 10 20 100 0 \"old"});
+        c.spoil(d);
+        LabelOutput out = BuildLabelOutput(d, {kLabel, u"3", c.colour_entry, true});
+        EXPECT_EQ(out.error, c.message) << c.what;
+        EXPECT_EQ(out.lines.empty(), !c.message.empty()) << c.what;
+    }
+    // A line that starts with its control character is named by none.
+    EXPECT_EQ(ControlInHostLine(u"\nhd"), u"｢JWC_TEMP.TXT｣の行に改行などの制御文字があるので、作図できません。");
+    EXPECT_EQ(ControlInHostLine(u"lgffffffffff\n"), refused(u"lgffffff"));
 }
 
 // The click of "作　図" in a started dialog.

@@ -123,6 +123,8 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
         {"texts of no height", u"hch", u"hch 2 0 3", u"文字の大きさが 0 なので、番号を作図できません。"},
         {"texts beyond the largest size", u"hs ", u"hs 1E300 1E300", u"文字の大きさが大きすぎるので、番号を作図できません。"},
         {"characters beyond it", u"hcw", u"hcw 2 1E300 3", u"文字の大きさが大きすぎるので、番号を作図できません。"},
+        {"a free size holding a line feed", u"cn2", u"cn0 3 3 0.5 2\nhd",
+         u"｢JWC_TEMP.TXT｣の「cn0」の行に改行などの制御文字があるので、作図できません。"},
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> lines;

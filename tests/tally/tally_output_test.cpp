@@ -142,6 +142,13 @@ TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
         {"a scale whose rows overflow", [](TallySource& s) { s.host.HsParts[1] = u"5e307"; }, u"文字の大きさが大きすぎるので、表を作図できません。"},
         {"a range far beyond the text height", [](TallySource& s) { s.selection.range = Range{0, 0, 1e308, 1e308}; },
          u"選択範囲の座標が文字の大きさに比べて大きすぎるので、表を作図できません。"},
+        {"a free size holding a line feed",
+         [](TallySource& s) {
+             s.host.FreeTextType = true;
+             s.host.Cn0Parts = {u"cn0", u"3", u"3", u"0.5", u"2\nhd"};
+             s.host.HcwParts[0] = u"3";  // as the reader puts the free size
+         },
+         u"｢JWC_TEMP.TXT｣の「cn0」の行に改行などの制御文字があるので、作図できません。"},
     };
     for (const Case& c : cases) {
         TallySource s = Host();

@@ -189,6 +189,30 @@ TEST(ReplaceFile, NeverWritesThroughALinkPlantedBesideOrInPlaceOfTheFile) {
     EXPECT_EQ(EntriesIn(dir.path()), 4u);  // the planted links stand, unused
 }
 
+// A backup goes only where no name stands: whatever stands there is left as it is, and nothing
+// is left beside it.
+TEST(WriteNewFile, WritesOnlyWhereNoNameStands) {
+    testing::WorkDir dir;
+    dir.Write("kept.bak", "earlier");
+    std::filesystem::create_directory(dir.path() / "folder.bak");
+    std::filesystem::create_symlink("nowhere", dir.path() / "dangling.bak");
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {{"kept.bak", true}, {"folder.bak", true}, {"dangling.bak", true}, {"free.bak", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameTaken(c.name), c.taken) << c.name;
+        EXPECT_EQ(WriteNewFile(c.name, "new\r\n"), !c.taken) << c.name;
+    }
+    EXPECT_EQ(dir.Read("kept.bak"), "earlier");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.bak"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "dangling.bak"), "nowhere");
+    EXPECT_EQ(dir.Read("free.bak"), "new\r\n");
+    EXPECT_TRUE(NameTaken("free.bak"));
+    EXPECT_FALSE(NameTaken(std::string("free.bak\0x", 10)));
+    EXPECT_EQ(EntriesIn(dir.path()), 4u);  // no temporary left beside them
+}
+
 TEST(ReplaceFile, AFullDiskOrAVanishedFolderLeavesTheOldFileAndNoTemporary) {
     testing::WorkDir dir;
     dir.Write("temp.txt", "old");
