@@ -18,6 +18,18 @@
 #include "text/file.h"
 #include "text/number.h"
 
+// The address sanitizer (GCC says so by a macro, clang by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define BRENVIK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRENVIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef BRENVIK_ADDRESS_SANITIZER
+#define BRENVIK_ADDRESS_SANITIZER 0
+#endif
+
 namespace brenvik::dialog {
 namespace {
 
@@ -198,7 +210,7 @@ TEST_F(SleeveListWindowTest, EscOrTheCloseBoxDuringLongWorkEndsWithoutWriting) {
 // unexpected error), and the program ends having written nothing. The address space is limited to
 // what the process holds and a little more, in a child process.
 TEST_F(SleeveListWindowTest, MemoryRunningOutIsToldAsSuchAndNothingIsWritten) {
-#if defined(__SANITIZE_ADDRESS__)
+#if BRENVIK_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer needs far more address space than the limit leaves";
 #else
     // Made in one string: small pieces freed would stay in the heap, within the limit.
