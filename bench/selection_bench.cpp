@@ -8,6 +8,8 @@
 
 #include "host_file.h"
 #include "sleeve_list/list_source.h"
+#include "text/file.h"
+#include "text/number.h"
 #include "tally/tally_source.h"
 
 namespace {
@@ -60,6 +62,39 @@ void BM_FloorReadAndFindLineEnds(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReadAndFindLineEnds)->Unit(benchmark::kMillisecond);
 
+// The least a single pass that stores nothing can do for the list: every line found by the
+// program's own line reader, and on each text line its start point and direction (four plain
+// decimals) read, as the boxes need them. No text is stored, decoded or looked at.
+void BM_FloorReadTextPlaces(benchmark::State& state) {
+    bench::HostFile file("selection", TextHeavySelection());
+    for (auto _ : state) {
+        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
+        if (!f) {
+            state.SkipWithError("jwc_temp.txt cannot be opened");
+            return;
+        }
+        text::LineReader lines(std::move(*f));
+        double sum = 0;
+        size_t texts = 0;
+        while (std::optional<std::string_view> line = lines.Next()) {
+            if (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' ')
+                continue;
+            const char* p = line->data() + 3;
+            const char* const end = line->data() + line->size();
+            for (int k = 0; k < 4 && p != nullptr && p < end; ++k) {
+                double v = 0;
+                p = text::ReadPlainDecimal(p, end, v);
+                if (p != nullptr) ++p, sum += v;
+            }
+            ++texts;
+        }
+        if (texts < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_FloorReadTextPlaces)->Unit(benchmark::kMillisecond);
+
 // The tally's reading: the header, every selected text as the count takes it, and the extent of
 // their start points.
 void BM_ReadTallySelection(benchmark::State& state) {
@@ -74,12 +109,14 @@ void BM_ReadTallySelection(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTallySelection)->Unit(benchmark::kMillisecond);
 
-// The list's reading: the header, and every selected text with its start point.
+// The list's reading: the header, every selected text with its start point, direction and state,
+// and every line entity.
 void BM_ReadListSelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
         if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
+        if (read.source.selection.lines.size() < 100'000) state.SkipWithError("the lines were not all read");
         benchmark::DoNotOptimize(read.source.selection.texts.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));

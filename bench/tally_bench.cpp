@@ -1,5 +1,6 @@
 // The tally of a range selection: 2,000 labels in 40 groups among 500 other texts, from the bytes
-// of jwc_temp.txt to the drawn table (two blocks of 20 groups) and the CSV, checked to count exactly.
+// of jwc_temp.txt to the drawn table (two blocks of 20 groups) and the CSV, checked to count
+// exactly; and the count of whole floors of 10⁵ and 10⁶ labels, half of them numbered.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "floors.h"
 #include "sleeve/standard_lists.h"
 #include "tally/tally.h"
 #include "tally/tally_csv.h"
@@ -81,5 +83,24 @@ void BM_TallyOfASelection(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_TallyOfASelection)->Unit(benchmark::kMillisecond);
+
+// From the bytes of a floor's jwc_temp.txt to its counted groups: the labels of five diameters, five
+// lengths and six types, the numbers counted apart, the notes kept.
+void BM_TallyOfAFloor(benchmark::State& state) {
+    const int labels = static_cast<int>(state.range(0));
+    const std::string bytes = bench::FloorFile(bench::Layout::Ordinary, labels, true);
+    for (auto _ : state) {
+        tally::SourceResult read = tally::ReadTallySource(bytes);
+        tally::Tally t = tally::CountLabels(read.source.selection);
+        if (t.counted != labels || t.numbers != (labels + 1) / 2 || t.not_labels.size() != static_cast<size_t>(labels / 50) ||
+            t.rows.size() != 150) {
+            state.SkipWithError("the tally does not count exactly");
+            return;
+        }
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_TallyOfAFloor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "sleeve_list/list_output.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik::sleeve_list;
     SourceResult read = ReadListSource(std::string_view(reinterpret_cast<const char*>(data), size));
     const exchange::Selection& selection = read.source.selection;
-    SleeveList list = BuildSleeveList(selection, TextHeight(read.source));
+    SleeveList list = PlacedList(read.source);
 
     // The reader, which looks at a text line's bytes, takes what the converted line holds: the
     // text after its first double quote, the start point in the second and third fields before it.
@@ -40,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             } else if (t.x != text::Val(fields[1]) || t.y != text::Val(fields[2])) {
                 __builtin_trap();
             }
+            // The direction, when the line gives one; the script by the key.
+            const bool directed = fields.size() >= 5;
+            if (t.dx != (directed ? text::Val(fields[3]) : 0) || t.dy != (directed ? text::Val(fields[4]) : 0)) __builtin_trap();
+            if (t.vertical != (line[1] == u'v')) __builtin_trap();
         }
         if (taken != selection.texts.size()) __builtin_trap();
     }
@@ -70,13 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (too_close != list.too_close) __builtin_trap();
     text::EncodeLines(ListCsvLines(list));
 
-    // What is drawn is one host command a line, without control characters, at plain numbers
-    // the host can hold.
+    // What is drawn is one host command a line, without control characters, at plain numbers the host can hold; each new number
+    // lies on no other text and reads back as its label's.
     NumberingOutput out = BuildNumbering(read.source, list);
+    for (const Sleeve& s : list.rows) {
+        if (!s.new_number) continue;
+        if (s.number_drawn) __builtin_trap();
+        for (size_t i = 0; i < selection.texts.size(); ++i)
+            if (i != s.text && exchange::Distance(*s.new_number, selection.Box(i)) <= 0) __builtin_trap();
+    }
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)
             if (text::IsControl(c)) __builtin_trap();
-        if (line.substr(0, 3) != u"ch ") continue;
+        if (line.substr(0, 3) != u"ch " && line.substr(0, 3) != u"cv ") continue;
         std::vector<std::u16string> fields = text::Split(std::u16string_view(line).substr(0, line.find(u'"')), u' ');
         for (size_t f = 1; f < 5 && f < fields.size(); ++f) {
             if (fields[f].find(u'E') != std::u16string::npos) __builtin_trap();

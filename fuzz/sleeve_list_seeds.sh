@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Writes sleeve_list_fuzz inputs into OUT: the tally scenarios' host files, and a floor of labels
-# with numbers, a pair too close and a number that belongs to no label.
+# Writes sleeve_list_fuzz inputs into OUT: the tally and list scenarios' host files, and a floor of
+# labels with numbers, a pair too close and a number that belongs to no label.
 #   sleeve_list_seeds.sh OUT
 set -euo pipefail
 out=$1
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-for dir in "$here"/../tests/scenarios/tally_*.dir; do
+for dir in "$here"/../tests/scenarios/tally_*.dir "$here"/../tests/scenarios/list_*.dir; do
   [ -f "$dir/jwc_temp.txt" ] && cp "$dir/jwc_temp.txt" "$out/$(basename "$dir" .dir)"
 done
 # φ = 83 D3, 芯 = 90 63 in code page 932.

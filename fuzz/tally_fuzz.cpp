@@ -1,4 +1,5 @@
-// Fuzzes the tally with arbitrary host files: reading the selection, counting, the table, the CSV.
+// Fuzzes the tally with arbitrary host files: reading the selection, counting (on the bytes as on
+// the characters), the table, the CSV.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,9 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tally::Tally t = tally::CountLabels(read.source.selection);
     int64_t sum = 0;
     for (const tally::TallyRow& r : t.rows) sum += r.count;
-    // Every text is counted once, as a label or as none.
-    if (sum != t.counted || t.counted + static_cast<int64_t>(t.not_labels.size()) !=
+    // Every text is counted once, as a label, a sleeve number or neither.
+    if (sum != t.counted || t.counted + t.numbers + static_cast<int64_t>(t.not_labels.size()) !=
                                 static_cast<int64_t>(read.source.selection.texts.size()))
+        __builtin_trap();
+    // Reading the labels on their bytes counts as reading every text's characters.
+    std::vector<std::u16string> texts;
+    for (const exchange::SelectedText& s : read.source.selection.texts) texts.push_back(read.source.selection.Text(s));
+    tally::Tally by_characters = tally::CountLabels(texts);
+    if (by_characters.rows != t.rows || by_characters.numbers != t.numbers || by_characters.not_labels != t.not_labels)
         __builtin_trap();
     tally::TableOutput table = tally::BuildTallyTable(read.source, t);
     // No line of the table may break into two host commands, nor carry any control character.

@@ -14,9 +14,12 @@ SleeveListWindow::SleeveListWindow(app::Platform& platform)
       ListTooClose(form_, sleeve_list_form::ListTooClose),
       ListNotLabelsCount(form_, sleeve_list_form::ListNotLabelsCount),
       ListNotLabels(form_, sleeve_list_form::ListNotLabels),
+      ListStartCaption(form_, sleeve_list_form::ListStartCaption),
+      ListStart(form_, sleeve_list_form::ListStart, {.alignment = ui::Align::Right, .max_length = 15}, u""),
       ListNumber(form_, sleeve_list_form::ListNumber, false),
       ListSave(form_, sleeve_list_form::ListSave, false),
       ListClose(form_, sleeve_list_form::ListClose, true) {
+    ListStart.on_change = [this] { ListStart_Change(); };
     ListNumber.on_click = [this] { ListNumber_Click(); };
     ListSave.on_click = [this] { ListSave_Click(); };
     ListClose.on_click = [this] { ListClose_Click(); };
@@ -29,38 +32,69 @@ std::u16string SleeveListWindow::TooCloseText() const {
     return CountText(u"間隔不足", static_cast<size_t>(list_.too_close));
 }
 
-
 void SleeveListWindow::Form_Load() {
     platform_.ShowDialog();
     LoadSelection(u"スリーブ一覧", [this](Work& work) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile(work.Part(kReadingHostFile));
         Files().EndUnlessRead(read.error);
         source_ = std::move(read.source);
-        list_ = sleeve_list::BuildSleeveList(source_.selection, sleeve_list::TextHeight(source_),
-                                             work.Part(u"スリーブと間隔を調べています"));
-        // The texts live on in the list; numbering needs only the header and the heights.
+        list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
+        places_.emplace(source_.selection, list_);
+        places_->Place(list_, source_.host, source_.selection);
+        // The texts live on in the list and their boxes in the places; numbering needs only the
+        // header, the heights and the states.
         source_.selection.DropTexts();
     });
-    // The list makes a row's cells when the table shows the row.
-    SleeveList.SetRows(list_.rows.size(), [this](size_t r, std::vector<std::u16string>& cells) {
-        std::array<std::u16string, 10> row = sleeve_list::RowCells(list_, list_.rows[r]);
-        cells.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
-    });
+    ShowRows();
+    // A first number typed while the selection was read counts from now on.
+    ListStart_Change();
     ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);
     ListLabels.SetCaption(LabelsText());
-    ListTooClose.SetCaption(TooCloseText());
     // Nothing to number once every label has its number, nothing to save without a label.
     ListNumber.SetEnabled(list_.CanNumber());
     ListSave.SetEnabled(!list_.rows.empty());
 }
 
+void SleeveListWindow::ShowRows() {
+    // The list makes a row's cells when the table shows the row.
+    SleeveList.SetRows(list_.rows.size(), [this](size_t r, std::vector<std::u16string>& cells) {
+        std::array<std::u16string, sleeve_list::kColumns> row = sleeve_list::RowCells(list_, list_.rows[r]);
+        cells.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    });
+    ListTooClose.SetCaption(TooCloseText());
+}
+// The list shows the new numbers from the start typed, while the list can give them from there.
+void SleeveListWindow::ListStart_Change() {
+    if (!places_) return;
+    std::optional<int64_t> first = sleeve_list::ReadStartNumber(ListStart.Text()).first;
+    if (first && !sleeve_list::StartRefused(list_, *first).empty()) first.reset();
+    if (first == first_) return;
+    first_ = first;
+    sleeve_list::NumberNewLabels(list_, first_);
+    places_->Place(list_, source_.host, source_.selection);
+    ShowRows();
+}
+
 void SleeveListWindow::ListNumber_Click() {
     if (!list_.CanNumber()) return;
+    const sleeve_list::StartNumber start = sleeve_list::ReadStartNumber(ListStart.Text());
+    if (!start.error.empty()) {
+        Files().Show(start.error);
+        return;
+    }
+    if (start.first) {
+        std::u16string refused = sleeve_list::StartRefused(list_, *start.first);
+        if (!refused.empty()) {
+            Files().Show(refused);
+            return;
+        }
+    }
     sleeve_list::NumberingLines out = sleeve_list::PlanNumbering(source_, list_);
     if (!out.error.empty()) {
         Files().Show(out.error);
         return;
     }
+    if (!out.notice.empty()) Files().Show(out.notice, app::Icon::Warning);
     Files().WriteTempAndEnd(out.next);
 }
 

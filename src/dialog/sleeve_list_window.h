@@ -9,7 +9,9 @@
 #include "dialog/selection_window.h"
 #include "dialog/sleeve_list_form.h"
 #include "sleeve_list/list_source.h"
+#include "sleeve_list/number_places.h"
 #include "sleeve_list/sleeve_list.h"
+#include "ui/text_box.h"
 
 namespace brenvik::dialog {
 
@@ -27,22 +29,30 @@ public:
     // Reads the host's file and fills the list; may end the program.
     void Form_Load() override;
 
-    ui::TableView SleeveList;      // 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定
+    ui::TableView SleeveList;      // 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定, 番号作図
     ui::Label ListLabels;          // how many labels
     ui::Label ListTooClose;        // how many stand too close to their neighbour
     ui::Label ListNotLabelsCount;  // how many texts were no label
     ui::TableView ListNotLabels;   // the texts that were no label
+    ui::Label ListStartCaption;    // "新しい番号の開始: S-"
+    ui::TextBox ListStart;         // the first new number; empty: after the highest of the selection
     ui::CommandButton ListNumber;  // "番号を作図"
     ui::CommandButton ListSave;    // "CSV保存"
     ui::CommandButton ListClose;   // "閉じる"
 
+    void ListStart_Change();
     void ListNumber_Click();
     void ListSave_Click();
     void ListClose_Click();
 
 private:
+    // The rows as the list shows them now.
+    void ShowRows();
+
     sleeve_list::ListSource source_;
     sleeve_list::SleeveList list_;
+    std::optional<sleeve_list::NumberPlaces> places_;
+    std::optional<int64_t> first_;  // the first new number the list shows; nothing: after the highest
 };
 
 }  // namespace brenvik::dialog

@@ -13,6 +13,7 @@ TallyWindow::TallyWindow(app::Platform& platform)
     : SelectionWindow(platform, tally_form::kForm),
       TallyList(form_, tally_form::TallyList),
       TallyCounted(form_, tally_form::TallyCounted),
+      TallyNumbers(form_, tally_form::TallyNumbers),
       TallyNotLabelsCount(form_, tally_form::TallyNotLabelsCount),
       TallyNotLabels(form_, tally_form::TallyNotLabels),
       TallyDraw(form_, tally_form::TallyDraw, false),
@@ -28,6 +29,9 @@ std::u16string TallyWindow::CountedText() const {
     return CountText(u"集計した注記", static_cast<size_t>(tally_.counted));
 }
 
+std::u16string TallyWindow::NumbersText() const {
+    return CountText(u"スリーブ番号", static_cast<size_t>(tally_.numbers));
+}
 
 void TallyWindow::Form_Load() {
     platform_.ShowDialog();
@@ -45,6 +49,7 @@ void TallyWindow::Form_Load() {
     });
     ShowNotLabels(tally_.not_labels, TallyNotLabels, TallyNotLabelsCount);
     TallyCounted.SetCaption(CountedText());
+    TallyNumbers.SetCaption(NumbersText());
     // Nothing to draw or save without a label.
     TallyDraw.SetEnabled(!tally_.rows.empty());
     TallySave.SetEnabled(!tally_.rows.empty());

@@ -22,12 +22,15 @@ public:
     const tally::Tally& Result() const { return tally_; }
     // The line under the table that says how many labels were counted.
     std::u16string CountedText() const;
+    // The line under it that says how many texts were sleeve numbers.
+    std::u16string NumbersText() const;
 
     // Reads the host's file and fills the table; may end the program.
     void Form_Load() override;
 
     ui::TableView TallyList;           // 管径, 管長, 管種, 数量
     ui::Label TallyCounted;            // how many labels were counted
+    ui::Label TallyNumbers;            // how many texts were sleeve numbers
     ui::Label TallyNotLabelsCount;     // how many texts were no label
     ui::TableView TallyNotLabels;      // the texts that were no label
     ui::CommandButton TallyDraw;       // "表を作図"

@@ -1,10 +1,13 @@
 // Plan distances between text boxes, segments and circles.
 #include "exchange/drawn.h"
 
+#include <cmath>
 #include <limits>
 
 namespace brenvik::exchange {
 namespace {
+
+constexpr double kFar = std::numeric_limits<double>::infinity();
 
 double Cross(PlanPoint o, PlanPoint a, PlanPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -26,7 +29,76 @@ double SegmentDistance(PlanPoint a, PlanPoint b, PlanPoint c, PlanPoint d) {
     return std::min({Distance(a, c, d), Distance(b, c, d), Distance(c, a, b), Distance(d, a, b)});
 }
 
+// The square of the distance from a point to the segment a–b.
+double SquaredDistance(PlanPoint p, PlanPoint a, PlanPoint b) {
+    const double vx = b.x - a.x, vy = b.y - a.y;
+    const double squared = vx * vx + vy * vy;
+    double t = squared > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / squared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = p.x - (a.x + t * vx), ey = p.y - (a.y + t * vy);
+    return ex * ex + ey * ey;
+}
+
+// Whether the box's sides run along x and y: most texts of a drawing, whose distances need no
+// more than their bounds.
+bool Upright(const TextBox& b) { return (b.uy == 0 && std::abs(b.ux) == 1) || (b.ux == 0 && std::abs(b.uy) == 1); }
+
+// Whether the two rectangles overlap or touch: no axis of either separates them.
+bool Overlap(const std::array<PlanPoint, 4>& a, const std::array<PlanPoint, 4>& b) {
+    for (const std::array<PlanPoint, 4>* box : {&a, &b}) {
+        for (size_t side = 0; side < 2; ++side) {
+            const PlanPoint from = (*box)[side], to = (*box)[side + 1];
+            const double ax = -(to.y - from.y), ay = to.x - from.x;  // the side's normal
+            double a_low = kFar, a_high = -kFar, b_low = kFar, b_high = -kFar;
+            for (size_t i = 0; i < 4; ++i) {
+                const double pa = a[i].x * ax + a[i].y * ay, pb = b[i].x * ax + b[i].y * ay;
+                a_low = std::min(a_low, pa), a_high = std::max(a_high, pa);
+                b_low = std::min(b_low, pb), b_high = std::max(b_high, pb);
+            }
+            if (a_high < b_low || b_high < a_low) return false;
+        }
+    }
+    return true;
+}
+
+double BoundsDistance(const PlanBounds& a, const PlanBounds& b) {
+    const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
+    const double dy = std::max({0.0, a.bottom - b.top, b.bottom - a.top});
+    return dx == 0 ? dy : dy == 0 ? dx : std::hypot(dx, dy);
+}
+
 }  // namespace
+
+TextBox TextBox::Of(double x, double y, double dx, double dy, double height, bool vertical) {
+    TextBox box{.x = x, .y = y, .height = height, .across = vertical ? -height / 2 : 0, .vertical = vertical};
+    const double length = std::hypot(dx, dy);
+    if (length > 0 && std::isfinite(length)) {
+        box.length = length;
+        // Exact for a text along x or y, whose direction the host writes with one component 0.
+        box.ux = dy == 0 ? std::copysign(1.0, dx) : dx == 0 ? 0 : dx / length;
+        box.uy = dx == 0 ? std::copysign(1.0, dy) : dy == 0 ? 0 : dy / length;
+    }
+    return box;
+}
+
+PlanBounds TextBox::Bounds() const {
+    if (Upright(*this)) {
+        // Along one axis from the start for the length, along the other from across to its top.
+        const double along = (ux != 0 ? ux : uy) * length;
+        const double low = (ux != 0 ? ux : -uy) * across, high = (ux != 0 ? ux : -uy) * (across + height);
+        const double a1 = ux != 0 ? x : y, c1 = ux != 0 ? y : x;
+        const double a_low = std::min(a1, a1 + along), a_high = std::max(a1, a1 + along);
+        const double c_low = c1 + std::min(low, high), c_high = c1 + std::max(low, high);
+        return ux != 0 ? PlanBounds{a_low, c_low, a_high, c_high} : PlanBounds{c_low, a_low, c_high, a_high};
+    }
+    const std::array<PlanPoint, 4> c = Corners();
+    PlanBounds b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (size_t i = 1; i < 4; ++i) {
+        b.left = std::min(b.left, c[i].x), b.right = std::max(b.right, c[i].x);
+        b.bottom = std::min(b.bottom, c[i].y), b.top = std::max(b.top, c[i].y);
+    }
+    return b;
+}
 
 std::array<PlanPoint, 4> TextBox::Corners() const {
     // Across the direction: the direction turned a quarter anticlockwise.
@@ -52,7 +124,7 @@ double Distance(PlanPoint p, PlanPoint a, PlanPoint b) {
 double Distance(const TextBox& box, PlanPoint p) {
     if (Inside(box, p)) return 0;
     const std::array<PlanPoint, 4> c = box.Corners();
-    double best = std::numeric_limits<double>::infinity();
+    double best = kFar;
     for (size_t i = 0; i < 4; ++i) best = std::min(best, Distance(p, c[i], c[(i + 1) % 4]));
     return best;
 }
@@ -60,17 +132,28 @@ double Distance(const TextBox& box, PlanPoint p) {
 double Distance(const TextBox& box, PlanPoint a, PlanPoint b) {
     if (Inside(box, a) || Inside(box, b)) return 0;
     const std::array<PlanPoint, 4> c = box.Corners();
-    double best = std::numeric_limits<double>::infinity();
+    double best = kFar;
     for (size_t i = 0; i < 4; ++i) best = std::min(best, SegmentDistance(a, b, c[i], c[(i + 1) % 4]));
     return best;
 }
 
 double Distance(const TextBox& a, const TextBox& b) {
-    const std::array<PlanPoint, 4> c = b.Corners();
-    double best = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < 4; ++i) best = std::min(best, Distance(a, c[i], c[(i + 1) % 4]));
-    // One box wholly inside the other crosses no side of it.
-    return best == 0 || Inside(b, PlanPoint{a.x, a.y}) ? 0 : best;
+    // A box of no place (a text without a start point) is at no distance at all.
+    for (const TextBox* box : {&a, &b})
+        if (std::isnan(box->x + box->y + box->ux + box->uy + box->length + box->height + box->across))
+            return std::numeric_limits<double>::quiet_NaN();
+    if (Upright(a) && Upright(b)) return BoundsDistance(a.Bounds(), b.Bounds());
+    const std::array<PlanPoint, 4> ca = a.Corners(), cb = b.Corners();
+    if (Overlap(ca, cb)) return 0;
+    // Apart, the nearest points are a corner of one and a side of the other.
+    double best = kFar;
+    for (size_t i = 0; i < 4; ++i) {
+        for (size_t j = 0; j < 4; ++j) {
+            best = std::min(best, SquaredDistance(ca[i], cb[j], cb[(j + 1) % 4]));
+            best = std::min(best, SquaredDistance(cb[i], ca[j], ca[(j + 1) % 4]));
+        }
+    }
+    return std::sqrt(best);
 }
 
 double Distance(const TextBox& box, const DrawnCircle& circle) {

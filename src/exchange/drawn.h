@@ -14,10 +14,18 @@ struct PlanPoint {
     double y = 0;
 };
 
+// An upright rectangle in plan.
+struct PlanBounds {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+
 // A text's box: a rectangle from its start point, `length` along the unit direction (ux, uy) of
 // its line of characters, and across it (the direction turned a quarter anticlockwise) from
 // `across` to `across + height`. A horizontal-script text ("ch") stands on its baseline:
-// `across` is 0. The box is the text's own, whatever the host's current text type.
+// `across` is 0. A vertical-script text ("cv") sets its characters one after the other along its
+// direction, each upright across it, and its start point stands on the middle of that column:
+// `across` is half its height below 0, so the box reaches half a height to either side of the line
+// through the start point. The box is the text's own, whatever the host's current text type.
 struct TextBox {
     double x = 0, y = 0;    // the start point
     double ux = 1, uy = 0;  // the direction, of length 1
@@ -26,8 +34,15 @@ struct TextBox {
     double across = 0;      // where the box starts across the direction
     bool vertical = false;  // a vertical-script text ("cv")
 
+    // The box of a text line "ch x y dx dy" or "cv …" (`vertical`) of that height: (dx, dy) is the
+    // direction times the length. Without a direction (both 0, or not finite) the text runs along x
+    // and has no length.
+    static TextBox Of(double x, double y, double dx, double dy, double height, bool vertical);
+
     // The four corners, anticlockwise from the start of the box's lower side.
     std::array<PlanPoint, 4> Corners() const;
+    // The smallest upright rectangle that holds the box.
+    PlanBounds Bounds() const;
 };
 
 // A straight line as the host drew it, with the line type ("lt") in force before it.
@@ -48,7 +63,7 @@ double Distance(PlanPoint p, PlanPoint a, PlanPoint b);
 double Distance(const TextBox& box, PlanPoint p);
 // From the segment a–b to the box: 0 where they meet.
 double Distance(const TextBox& box, PlanPoint a, PlanPoint b);
-// Between two boxes: 0 where they overlap.
+// Between two boxes: 0 where they overlap; NaN for a box without a place.
 double Distance(const TextBox& a, const TextBox& b);
 // From the box to the circle's outline: 0 where the outline crosses the box.
 double Distance(const TextBox& box, const DrawnCircle& c);

@@ -2,9 +2,12 @@
 #include "exchange/jwc_temp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
+#include "exchange/text_type.h"
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
@@ -34,13 +37,19 @@ enum class Kind {
     SelectedText,  // "ch " and "cv ", taken into a selection
     Heights,       // "hch", for a selection
     Range,         // "hn ", for a selection
+    Entities,      // "#": the header ends, state lines and entities follow in order
+    LineType,      // "lt", for a selection
+    DrawnLine,     // " x1 y1 x2 y2", for a selection
+    Circle,        // "ci ", for a selection
 };
 
 bool StartsWith(std::string_view bytes, std::string_view key) { return bytes.substr(0, key.size()) == key; }
 
 Kind KindOf(std::string_view b) {
-    if (b.size() < 2) return Kind::Other;
+    if (b.size() < 2) return b == "#" ? Kind::Entities : Kind::Other;
     switch (b[0]) {
+        case ' ':
+            return Kind::DrawnLine;
         case 'h':
             if (StartsWith(b, "hs ")) return Kind::Scales;
             if (StartsWith(b, "hcw")) return Kind::Widths;
@@ -52,11 +61,12 @@ Kind KindOf(std::string_view b) {
         case 'f':
             return StartsWith(b, "fil") ? Kind::File : Kind::Other;
         case 'l':
-            return b[1] == 'g' ? Kind::LayerGroup : b[1] == 'y' ? Kind::Layer : Kind::Other;
+            return b[1] == 'g' ? Kind::LayerGroup : b[1] == 'y' ? Kind::Layer : b[1] == 't' ? Kind::LineType : Kind::Other;
         case 'c':
             // The lines of a range selection: looked at on their bytes alone.
             if (b[1] == 'h') return b.size() > 2 && b[2] == ' ' ? Kind::SelectedText : Kind::Text;
             if (b[1] == 'v') return b.size() > 2 && b[2] == ' ' ? Kind::SelectedText : Kind::Other;
+            if (b[1] == 'i') return b.size() > 2 && b[2] == ' ' ? Kind::Circle : Kind::Other;
             return b[1] == 'n' && !StartsWith(b, "cn\"") ? Kind::TextType : Kind::Other;  // cn" is the font line
         default:
             return Kind::Other;
@@ -73,7 +83,20 @@ struct Scratch {
     size_t last_size = 0;
     std::u16string field;
     bool text_too_long = false;  // a selected text longer than its entry holds: no host's file
+
+    // The states of a selection. Before "#" the state lines set the header's, states[0]; after it
+    // they set the running state, which the next text takes.
+    bool entities = false;
+    TextState running;
+    uint32_t running_id = 0;  // kUnnamed once a state line changed the running state
+    std::unordered_map<uint64_t, uint32_t> state_ids;
+    std::unordered_map<std::u16string, uint32_t> free_size_ids;
+    int header_line_type = 1;
+    int running_line_type = 1;
+    size_t lines_before_entities = 0;  // lines read before "#" take the header's line type
 };
+
+constexpr uint32_t kUnnamed = std::numeric_limits<uint32_t>::max();
 
 void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& effects, Scratch& scratch) {
     std::optional<double> v = TextTypeNumber(line);
@@ -94,12 +117,98 @@ void ReadTextType(std::u16string_view line, JwcTempData& data, JwcTempEffects& e
     }
 }
 
+// A one-digit hexadecimal number after a two-letter key ("lg0" … "lgf"), read as the label
+// writer reads the layer group: its first field from the third character on.
+std::optional<int> LayerDigit(std::u16string_view line, Scratch& scratch) {
+    std::u16string_view first = line.substr(0, std::min(line.find(u' '), line.size()));
+    scratch.field.assign(u"&h");
+    scratch.field.append(first.substr(std::min<size_t>(2, first.size())));
+    const double v = text::Val(scratch.field);
+    if (!(v >= 0 && v <= 15 && v == std::floor(v))) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+uint32_t FreeSizeId(std::u16string_view line, Selection& selection, Scratch& scratch) {
+    auto [at, added] = scratch.free_size_ids.try_emplace(std::u16string(line), static_cast<uint32_t>(selection.free_sizes.size()));
+    if (added) selection.free_sizes.push_back(scratch.fields);
+    return at->second;
+}
+
+// A state line of a selection: the header's state before "#", the running one after it.
+void ReadState(Kind kind, std::u16string_view line, Selection& selection, Scratch& scratch) {
+    TextState& state = scratch.entities ? scratch.running : selection.states[0];
+    const TextState before = state;
+    switch (kind) {
+        case Kind::TextType: {
+            std::optional<double> v = TextTypeNumber(line);
+            if (!v) return;
+            if (*v == 0) {
+                Split(line, u' ', scratch.fields);
+                if (scratch.fields.size() < 4) return;  // no size to take
+                state.type = 0;
+                state.free_size = FreeSizeId(line, selection, scratch);
+            } else if (*v >= 1 && *v <= 10) {
+                state.type = static_cast<int8_t>(*v);
+                state.free_size = 0;
+            }
+            break;
+        }
+        case Kind::LayerGroup:
+        case Kind::Layer:
+            if (std::optional<int> digit = LayerDigit(line, scratch))
+                (kind == Kind::LayerGroup ? state.layer_group : state.layer) = static_cast<int8_t>(*digit);
+            break;
+        case Kind::LineType: {
+            const double v = text::Val(line.substr(2));
+            if (v >= 1 && v <= 1000 && v == std::floor(v))
+                (scratch.entities ? scratch.running_line_type : scratch.header_line_type) = static_cast<int>(v);
+            return;
+        }
+        default:
+            return;
+    }
+    if (scratch.entities && !(state == before)) scratch.running_id = kUnnamed;
+}
+
+// What tells states apart while the selection is read: its height comes at the end.
+uint64_t StateKey(const TextState& s) {
+    return uint64_t{static_cast<uint8_t>(s.type)} | uint64_t{static_cast<uint8_t>(s.layer_group + 1)} << 8 |
+           uint64_t{static_cast<uint8_t>(s.layer + 1)} << 16 | uint64_t{s.free_size} << 32;
+}
+
+// The state the next text takes, named once for all the texts that share it.
+void TakeState(Selection& selection, Scratch& scratch) {
+    if (!scratch.entities) return;  // the header's, states[0]: no run needed
+    if (scratch.running_id == kUnnamed) {
+        auto [at, added] = scratch.state_ids.try_emplace(StateKey(scratch.running), static_cast<uint32_t>(selection.states.size()));
+        if (added) selection.states.push_back(scratch.running);
+        scratch.running_id = at->second;
+    }
+    const uint32_t last = selection.runs.empty() ? 0 : selection.runs.back().state;
+    if (last == scratch.running_id) return;
+    // A run waiting for a text that never came (a line without a quote) is the next text's.
+    if (!selection.runs.empty() && selection.runs.back().first == selection.texts.size())
+        selection.runs.back().state = scratch.running_id;
+    else
+        selection.runs.push_back({selection.texts.size(), scratch.running_id});
+}
+
+void StartEntities(Selection& selection, Scratch& scratch) {
+    if (scratch.entities) return;
+    scratch.entities = true;
+    scratch.running = selection.states[0];
+    scratch.state_ids.emplace(StateKey(scratch.running), 0);
+    scratch.running_id = 0;
+    scratch.running_line_type = scratch.header_line_type;
+    scratch.lines_before_entities = selection.lines.size();
+}
+
 // A text line looked at once, on its bytes: the host writes its key, start point and direction in
 // ASCII before the text's double quote.
 struct TextLine {
     size_t quote = std::string_view::npos;  // the first double quote
     size_t blanks = 0;                      // every blank of the line
-    size_t head_blanks[3] = {};             // where the first three blanks before the quote stand
+    size_t head_blanks[5] = {};             // where the first five blanks before the quote stand
     size_t head_blank_count = 0;
     bool plain_head = true;   // every byte before the quote is ASCII
     bool exact = true;        // no blank follows a byte above ASCII, which could be a lead byte
@@ -117,7 +226,7 @@ TextLine LookAt(std::string_view bytes) {
         high |= b[i];
         if (b[i] != ' ') continue;
         if (i > 0 && b[i - 1] >= 0x80) t.exact = false;
-        if (blanks < 3) t.head_blanks[blanks] = i;
+        if (blanks < 5) t.head_blanks[blanks] = i;
         ++blanks;
     }
     t.plain_head = high < 0x80;
@@ -143,11 +252,11 @@ double FieldValue(std::string_view field, Scratch& scratch) {
     return text::Val(scratch.field);
 }
 
-// A text line of the shape the host writes: "ch " or "cv ", two plain decimals each followed by a
+// A text line of the shape the host writes: "ch " or "cv ", four plain decimals each followed by a
 // blank, then only ASCII up to the quote. Read in one pass; false for any other line, which the
 // general reading takes.
 struct HostTextLine {
-    double x = 0, y = 0;
+    double x = 0, y = 0, dx = 0, dy = 0;
     size_t quote = 0;
     size_t blanks = 0;  // every blank of the line, when the text's were counted; else those before the quote
 };
@@ -162,13 +271,15 @@ bool ReadHostShape(std::string_view bytes, const JwcTempData& data, HostTextLine
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     const char* p = begin + 3;
-    for (double* v : {&line.x, &line.y}) {
-        p = text::ReadPlainDecimal(p, end, *v);
+    auto field = [&](double& v) {
+        p = text::ReadPlainDecimal(p, end, v);
         if (p == nullptr || p == end || *p != ' ') return false;
         ++p;
-    }
-    // The rest up to the quote (the direction, "4785 0 "), a word at a time.
-    size_t blanks = 3;
+        return true;
+    };
+    if (!field(line.x) || !field(line.y) || !field(line.dx) || !field(line.dy)) return false;
+    // The rest up to the quote (nothing, as the host writes it), a word at a time.
+    size_t blanks = 5;
     for (;; p += 8) {
         if (p >= end) return false;
         const uint64_t word = text::LoadWord(p, end);
@@ -205,18 +316,24 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
 }
 
 // A range selection of many texts makes these lines the most frequent of those read. A selection
-// takes every "ch " and "cv " text with its start point, the second and third fields before the
-// quote.
+// takes every "ch " and "cv " text with its start point and direction, the second to fifth fields
+// before the quote, in the state in force.
 void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    if (kind == Kind::SelectedText && selection && bytes.size() > SelectedText::kMaxSize) {
-        scratch.text_too_long = true;
-        return;
+    const bool taken = kind == Kind::SelectedText && selection;
+    if (taken) {
+        if (bytes.size() > SelectedText::kMaxSize || selection->bytes.size() + bytes.size() > SelectedText::kMaxBegin ||
+            selection->characters.size() + bytes.size() > SelectedText::kMaxBegin) {
+            scratch.text_too_long = true;
+            return;
+        }
+        TakeState(*selection, scratch);
     }
+    const bool vertical = bytes[1] == 'v';
     HostTextLine host;
     if (kind == Kind::SelectedText && ReadHostShape(bytes, data, host)) {
         CountSelectedText(bytes, host.blanks + 1, data, scratch);
-        if (selection) selection->AddEncoded(host.x, host.y, bytes.substr(host.quote + 1));
+        if (selection) selection->AddEncoded({host.x, host.y, host.dx, host.dy, vertical}, bytes.substr(host.quote + 1));
         return;
     }
     const TextLine t = LookAt(bytes);
@@ -227,29 +344,73 @@ void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selectio
     }
     CountSelectedText(bytes, fields, data, scratch);
     // No text without a quote: a double quote only comes from its byte.
-    if (kind != Kind::SelectedText || !selection || t.quote == std::string_view::npos) return;
+    if (!taken || t.quote == std::string_view::npos) return;
     if (t.plain_head) {
-        // The text starts right after the quote.
+        // The text starts right after the quote; a field ends at the next blank or at the quote.
         std::string_view text = bytes.substr(t.quote + 1);
-        if (t.head_blank_count < 2) {
-            selection->AddEncoded(kNowhere, kNowhere, text);
-            return;
-        }
-        const size_t x = t.head_blanks[0] + 1, y = t.head_blanks[1] + 1;
-        const size_t y_end = t.head_blank_count > 2 ? t.head_blanks[2] : t.quote;
-        selection->AddEncoded(FieldValue(bytes.substr(x, y - 1 - x), scratch),
-                              FieldValue(bytes.substr(y, y_end - y), scratch), text);
+        auto field = [&](size_t n) {
+            const size_t from = t.head_blanks[n - 1] + 1;
+            const size_t to = t.head_blank_count > n ? t.head_blanks[n] : t.quote;
+            return FieldValue(bytes.substr(from, to - from), scratch);
+        };
+        TextPlace at{kNowhere, kNowhere, 0, 0, vertical};
+        if (t.head_blank_count >= 2) at.x = field(1), at.y = field(2);
+        if (t.head_blank_count >= 4) at.dx = field(3), at.dy = field(4);
+        selection->AddEncoded(at, text);
         return;
     }
     // Other bytes before the quote: the text is found in the converted line.
     text::FromCp932(bytes, scratch.line);
     std::u16string_view line = scratch.line;
-    size_t at = line.find(u'"');
-    if (at == std::u16string_view::npos) return;
-    Split(line.substr(0, at), u' ', scratch.fields);
-    bool placed = scratch.fields.size() >= 3;
-    selection->Add(placed ? text::Val(scratch.fields[1]) : kNowhere, placed ? text::Val(scratch.fields[2]) : kNowhere,
-                   line.substr(at + 1));
+    size_t quote = line.find(u'"');
+    if (quote == std::u16string_view::npos) return;
+    Split(line.substr(0, quote), u' ', scratch.fields);
+    const FieldList& f = scratch.fields;
+    TextPlace at{kNowhere, kNowhere, 0, 0, vertical};
+    if (f.size() >= 3) at.x = text::Val(f[1]), at.y = text::Val(f[2]);
+    if (f.size() >= 5) at.dx = text::Val(f[3]), at.dy = text::Val(f[4]);
+    selection->Add(at, line.substr(quote + 1));
+}
+
+// A line entity " x1 y1 x2 y2", in the line type in force.
+void ReadDrawnLine(std::string_view bytes, Selection& selection, Scratch& scratch) {
+    DrawnLine drawn;
+    drawn.line_type = scratch.entities ? scratch.running_line_type : scratch.header_line_type;
+    const char* const end = bytes.data() + bytes.size();
+    const char* p = bytes.data() + 1;
+    bool plain = true;
+    for (double* v : {&drawn.x1, &drawn.y1, &drawn.x2, &drawn.y2}) {
+        p = text::ReadPlainDecimal(p, end, *v);
+        if (p == nullptr || (p != end && *p != ' ') || (p == end && v != &drawn.y2)) {
+            plain = false;
+            break;
+        }
+        if (p != end) ++p;
+    }
+    if (!plain) {
+        text::FromCp932(bytes, scratch.line);
+        Split(scratch.line, u' ', scratch.fields);
+        const FieldList& f = scratch.fields;
+        if (f.size() < 5) return;
+        drawn = {text::Val(f[1]), text::Val(f[2]), text::Val(f[3]), text::Val(f[4]), drawn.line_type};
+    }
+    if (!std::isfinite(drawn.x1) || !std::isfinite(drawn.y1) || !std::isfinite(drawn.x2) || !std::isfinite(drawn.y2)) return;
+    selection.lines.push_back(drawn);
+}
+
+// A circle "ci x y r", or an arc "ci x y r start end flattening tilt" that is a whole turn of
+// flattening 1; arcs and ellipses are left out.
+void ReadCircle(std::u16string_view line, Selection& selection, Scratch& scratch) {
+    Split(line, u' ', scratch.fields);
+    const FieldList& f = scratch.fields;
+    if (f.size() != 4 && f.size() < 8) return;
+    const DrawnCircle c{text::Val(f[1]), text::Val(f[2]), text::Val(f[3])};
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(c.r > 0) || !std::isfinite(c.r)) return;
+    if (f.size() >= 8) {
+        const double turn = std::abs(text::Val(f[5]) - text::Val(f[4]));
+        if (text::Val(f[6]) != 1 || !(turn >= 360 - 1e-9)) return;
+    }
+    selection.circles.push_back(c);
 }
 
 void ReadRange(std::u16string_view line, Selection& selection, Scratch& scratch) {
@@ -267,7 +428,22 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         ReadTextLine(kind, bytes, data, selection, scratch);
         return;
     }
-    if ((kind == Kind::Heights || kind == Kind::Range) && !selection) return;
+    switch (kind) {
+        case Kind::Heights:
+        case Kind::Range:
+        case Kind::Circle:
+        case Kind::LineType:
+            if (!selection) return;
+            break;
+        case Kind::Entities:
+            if (selection) StartEntities(*selection, scratch);
+            return;
+        case Kind::DrawnLine:
+            if (selection) ReadDrawnLine(bytes, *selection, scratch);
+            return;
+        default:
+            break;
+    }
     text::FromCp932(bytes, scratch.line);
     std::u16string_view line = scratch.line;
     switch (kind) {
@@ -303,11 +479,19 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         case Kind::Range:
             ReadRange(line, *selection, scratch);
             break;
+        case Kind::Circle:
+            ReadCircle(line, *selection, scratch);
+            break;
+        case Kind::LineType:
         case Kind::Other:
         case Kind::Text:
         case Kind::SelectedText:
+        case Kind::Entities:
+        case Kind::DrawnLine:
             break;
     }
+    if (selection && (kind == Kind::LayerGroup || kind == Kind::Layer || kind == Kind::TextType || kind == Kind::LineType))
+        ReadState(kind, line, *selection, scratch);
 }
 
 }  // namespace
@@ -333,10 +517,31 @@ void Selection::Reserve(uint64_t file_size) {
     bytes.reserve(static_cast<size_t>(file_size / 2));
 }
 
+uint32_t Selection::StateIndex(size_t i) const {
+    auto after = std::upper_bound(runs.begin(), runs.end(), i, [](size_t at, const StateRun& r) { return at < r.first; });
+    return after == runs.begin() ? 0 : std::prev(after)->state;
+}
+
+TextBox Selection::Box(size_t i) const {
+    const SelectedText& t = texts[i];
+    return TextBox::Of(t.x, t.y, t.dx, t.dy, StateOf(i).height, t.vertical);
+}
+
+void Selection::SetState(const TextState& state) {
+    auto known = std::find(states.begin(), states.end(), state);
+    const auto id = static_cast<uint32_t>(known - states.begin());
+    if (known == states.end()) states.push_back(state);
+    if (!runs.empty() && runs.back().first == texts.size())
+        runs.back().state = id;
+    else if (id != (runs.empty() ? 0 : runs.back().state))
+        runs.push_back({texts.size(), id});
+}
+
 void Selection::DropTexts() {
     texts = {};
     bytes = {};
     characters = {};
+    runs = {};
 }
 
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
@@ -371,6 +576,16 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         case text::LineEnd::Reading:
         case text::LineEnd::End:
             break;
+    }
+    if (selection) {
+        // The header's lines, in any order, are all read now: the heights and line types they give.
+        for (TextState& state : selection->states) {
+            TextType type = TextTypeOf(data, *selection, state);
+            const double height = type.size.height;
+            state.height = type.error.empty() && height > 0 && std::isfinite(height) ? height : 0;
+        }
+        const size_t before = scratch.entities ? scratch.lines_before_entities : selection->lines.size();
+        for (size_t i = 0; i < before; ++i) selection->lines[i].line_type = scratch.header_line_type;
     }
     if (data.ChCount > 0) {
         text::FromCp932(std::string_view(scratch.last_text).substr(0, scratch.last_size), scratch.line);

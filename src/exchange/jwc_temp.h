@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/drawn.h"
 #include "text/file.h"
 
 namespace brenvik::exchange {
@@ -45,45 +46,92 @@ struct Range {
     double left, bottom, right, top;
 };
 
-// A selected text: its start point (the point the user picked when placing it) and where its
-// text stands in its selection. Packed into 24 bytes: a selection holds one for each of up to
-// millions of texts.
+// The state lines in force for a text: the text type and the layer it was drawn in. The header's
+// lines give the current state; after the "#" line each state line holds for what follows it
+// until the next of its kind.
+struct TextState {
+    int8_t type = 3;          // the text type 1 to 10; 0: the free size free_sizes[free_size]
+    int8_t layer_group = -1;  // 0 to 15; -1 when no line gave it
+    int8_t layer = -1;        // 0 to 15; -1 when no line gave it
+    uint32_t free_size = 0;   // 0 for the numbered types
+    double height = 0;        // in drawing units; 0 when the host's lines do not give it
+
+    bool operator==(const TextState&) const = default;
+};
+
+// A selected text: its start point (the point the user picked when placing it), its direction
+// and length, and where its text stands in its selection. Packed into 40 bytes: a selection
+// holds one for each of up to millions of texts.
 struct SelectedText {
     static constexpr size_t kMaxSize = (size_t{1} << 21) - 1;  // beyond any line the host writes
+    static constexpr uint64_t kMaxBegin = (uint64_t{1} << 41) - 1;
 
     double x = 0;  // both NaN when the line holds no start point
     double y = 0;
-    uint64_t begin : 42 = 0;
+    double dx = 0;  // the direction times the length; both 0 when the line holds no direction
+    double dy = 0;
+    uint64_t begin : 41 = 0;
     uint64_t size : 21 = 0;
-    uint64_t encoded : 1 = 1;  // in Selection::bytes as the host wrote it; else in Selection::characters
+    uint64_t encoded : 1 = 1;   // in Selection::bytes as the host wrote it; else in Selection::characters
+    uint64_t vertical : 1 = 0;  // a vertical-script text ("cv")
 };
 static_assert(text::kMaxLineBytes <= SelectedText::kMaxSize);
+static_assert(sizeof(SelectedText) == 40);
 
-// What a range selection of texts brings besides the header: every selected text, the text
-// heights and the range. The texts stay as the host wrote them until they are read: a selection
-// of a million texts is decoded one text at a time into storage that is used again, not held
-// twice.
+// A selected text's start point and direction as the host wrote them.
+struct TextPlace {
+    double x = 0, y = 0;
+    double dx = 0, dy = 0;
+    bool vertical = false;
+};
+
+// What a range selection brings besides the header: every selected text with its box, the
+// straight lines and full circles, the text heights and the range. The texts stay as the host
+// wrote them until they are read: a selection of a million texts is decoded one text at a time
+// into storage that is used again, not held twice.
 struct Selection {
     std::vector<SelectedText> texts;  // every "ch " and "cv " line with a double quote, in the host's order
     std::string bytes;                // the texts in code page 932, one after the other
     std::u16string characters;        // the few that had to be converted with their line
     FieldList heights;                // the "hch" line: text heights of the text types 1 to 10
     std::optional<Range> range;       // nothing when the host wrote no "hn" line
+    // The states the texts were drawn in; the first is the header's, the current one, which every
+    // text before the first state line after "#" takes.
+    std::vector<TextState> states = std::vector<TextState>(1);
+    std::vector<FieldList> free_sizes;  // the free-size lines ("cn0 w h spacing pen") the states name
+    std::vector<DrawnLine> lines;       // every straight line, with the line type in force before it
+    std::vector<DrawnCircle> circles;   // every full circle
+
+    // Texts from `first` on were drawn in states[state], up to the next run's first.
+    struct StateRun {
+        size_t first;
+        uint32_t state;
+    };
+    std::vector<StateRun> runs;
 
     // The text into `out`, replacing what it held and reusing its storage.
     void Text(const SelectedText& t, std::u16string& out) const;
     std::u16string Text(const SelectedText& t) const;
-    // A text of at most SelectedText::kMaxSize units or bytes.
-    void Add(double x, double y, std::u16string_view text) {
-        Widen(x, y);
-        texts.push_back({x, y, characters.size(), text.size(), false});
+    // The state and the box of texts[i].
+    const TextState& StateOf(size_t i) const { return states[StateIndex(i)]; }
+    uint32_t StateIndex(size_t i) const;
+    TextBox Box(size_t i) const;
+    const TextState& Current() const { return states[0]; }
+
+    // A text of at most SelectedText::kMaxSize units or bytes, in the state last set.
+    void Add(double x, double y, std::u16string_view text) { Add(TextPlace{x, y}, text); }
+    void Add(const TextPlace& at, std::u16string_view text) {
+        Widen(at.x, at.y);
+        texts.push_back({at.x, at.y, at.dx, at.dy, characters.size(), text.size(), false, at.vertical});
         characters += text;
     }
-    void AddEncoded(double x, double y, std::string_view text) {
-        Widen(x, y);
-        texts.push_back({x, y, bytes.size(), text.size(), true});
+    void AddEncoded(const TextPlace& at, std::string_view text) {
+        Widen(at.x, at.y);
+        texts.push_back({at.x, at.y, at.dx, at.dy, bytes.size(), text.size(), true, at.vertical});
         bytes += text;
     }
+    // The texts added from now on were drawn in `state` (its height already known).
+    void SetState(const TextState& state);
     // The extent of the texts' start points; nothing when no text has one.
     std::optional<Range> Extent() const {
         if (!(points_.left <= points_.right)) return std::nullopt;
@@ -92,7 +140,8 @@ struct Selection {
     // Room for the texts of a host file of that many bytes, so that neither the entries nor the
     // texts are copied as they grow.
     void Reserve(uint64_t file_size);
-    // Lets go of the texts and their storage; the heights and the range stay.
+    // Lets go of the texts and their storage; the heights, the states, the lines, the circles and
+    // the range stay.
     void DropTexts();
 
 private:
@@ -122,8 +171,9 @@ struct JwcTempResult {
 
 // Reads the lines as the file holds them (code page 932). Which lines count is decided on their
 // bytes (the host's keys are ASCII); only those are converted and split. With `selection`, the
-// selected texts, heights and range land there too, in the same pass; it is left empty when the
-// file cannot be read to its end.
+// selected texts with their states, the lines, circles, heights and range land there too, in the
+// same pass; it is left empty when the file cannot be read to its end. The record keeps the
+// host's lines in any order, the last of a kind counting, as the dialog reads them.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.

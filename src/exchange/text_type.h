@@ -28,6 +28,11 @@ struct TextType {
 // line; a host that writes none has square characters, as its default text types are.
 TextType CurrentTextType(const JwcTempData& host, const FieldList& heights);
 
+// The text type a selected text was drawn in, at its own layer group's scale: its type's line
+// ("cn3", or its free-size line) and its size, whatever the host's current text type. The messages
+// are those of CurrentTextType for the lines it lacks.
+TextType TextTypeOf(const JwcTempData& host, const Selection& selection, const TextState& state);
+
 // The length of a text as the host sets it: half-width characters (those of one byte in the code
 // page) take half a character width.
 double TextLength(std::u16string_view s, const TextSize& size);

@@ -1,27 +1,10 @@
 // The label's shape: "φ" first, "FL+" after the diameter and length, four parts once the brackets go.
 #include "sleeve/label_parser.h"
 
-#include <algorithm>
-
 #include "text/narrow.h"
 #include "text/split.h"
 
 namespace brenvik::sleeve {
-namespace {
-
-// Digits with an optional fraction, as the dialog writes a diameter or a pipe length.
-bool IsPlainNumber(std::u16string_view s) {
-    size_t digits = 0;
-    size_t i = 0;
-    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i, ++digits;
-    if (digits == 0) return false;
-    if (i == s.size()) return true;
-    if (s[i] != u'.' || ++i == s.size()) return false;
-    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
-    return i == s.size();
-}
-
-}  // namespace
 
 std::optional<LabelParts> ParseLabel(std::u16string_view field) {
     // Positions below count from 0; the field's first character is the host's double quote.
@@ -50,16 +33,6 @@ std::optional<LabelParts> ParseLabel(std::u16string_view field) {
     parts.pipe_type = u"(" + fields[1] + u")";
     parts.centre_height = fields[2].size() > 3 ? fields[2].substr(3) : std::u16string();
     parts.centre_depth = fields[3];
-    return parts;
-}
-
-std::optional<LabelParts> ParseDrawnLabel(std::u16string_view text) {
-    // The parser takes the host's text field: a double quote, then the text.
-    std::u16string field = u"\"" + std::u16string(text);
-    std::optional<LabelParts> parts = ParseLabel(field);
-    if (!parts || !IsPlainNumber(std::u16string_view(parts->diameter).substr(1)) || !parts->pipe_length ||
-        !IsPlainNumber(*parts->pipe_length) || std::any_of(parts->pipe_type.begin(), parts->pipe_type.end(), text::IsControl))
-        return std::nullopt;
     return parts;
 }
 

@@ -19,9 +19,4 @@ struct LabelParts {
 // Nothing when the text does not have the shape of a label.
 std::optional<LabelParts> ParseLabel(std::u16string_view field);
 
-// Reads a text of the drawing as a label to count or list: the label's shape, a diameter and a
-// pipe length of plain numbers ("φ100", "245"; digits with an optional fraction), and no control
-// character in the pipe type (it would start a new line or command in the host's files).
-std::optional<LabelParts> ParseDrawnLabel(std::u16string_view text);
-
 }  // namespace brenvik::sleeve

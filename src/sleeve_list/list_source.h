@@ -14,8 +14,4 @@ inline SourceResult ReadListSource(std::string_view bytes) { return exchange::Re
 // Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
 inline SourceResult ReadListSourceFile(const text::Steps& steps = {}) { return exchange::ReadHostSelectionFile(steps); }
 
-// The host's current text height in the drawing's units, as the tally's table takes it; 0 when
-// the host's lines do not give it.
-double TextHeight(const ListSource& source);
-
 }  // namespace brenvik::sleeve_list

@@ -8,18 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
+#include "sleeve/drawn_label.h"
+#include "sleeve_list/box_search.h"
 #include "text/steps.h"
 
 namespace brenvik::sleeve_list {
 
-// The largest start-point coordinate, centre height or diameter a listed label may have (a
-// million kilometres at full size). Beyond it no drawing stands, and the numbers drawn 1.5 text
-// heights above a label would leave what the host writes as plain numbers.
+// The largest start-point coordinate, text length or height, centre height or diameter a listed
+// label may have (a million kilometres at full size). Beyond it no drawing stands, and the numbers
+// drawn beside a label would leave what the host writes as plain numbers.
 inline constexpr double kLargestValue = 1e12;
 
-// The largest sleeve number: larger ones could not be counted on without losing digits.
-inline constexpr int64_t kLargestNumber = 999'999'999'999'999;
+// The largest sleeve number: the list reads numbers of up to 15 digits, and gives none past them.
+inline constexpr int64_t kLargestNumber = sleeve::kLargestSleeveNumber;
 
 enum class Verdict : uint8_t {
     Ok,
@@ -43,6 +46,13 @@ struct Sleeve {
     uint32_t type = 0;           // its text in SleeveList::types
     bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
+
+    size_t text = 0;             // the label's place among the selected texts
+    exchange::TextBox box;       // the label's box
+    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
+    size_t reading = 0;          // its place in reading order
+    // Where its new number goes; nothing while it has none to draw, or no place qualifies.
+    std::optional<exchange::TextBox> new_number;
 };
 
 struct SleeveList {
@@ -51,19 +61,37 @@ struct SleeveList {
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
     std::vector<std::u16string> diameters;   // "φ100", each once
     std::vector<std::u16string> types;       // "(R)", each once
+    std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
+    // How many labels have no number in the drawing yet.
+    size_t NewCount() const;
     std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
     std::u16string_view Type(const Sleeve& row) const { return types[row.type]; }
 };
 
-// Reads the selected texts as labels and sleeve numbers ("S-3"), gives every label its number
-// (the smallest of the numbers nearest to it within 3 text heights, or a new one in reading order
-// after the highest number anywhere in the selection, so that no new number repeats one already
-// drawn) and finds each label's neighbour through a grid over the start points. `text_height` is
-// the host's current text height in the drawing's units; 0 when unknown. `steps` is told how far
+// A number's reach: it belongs to a label whose box comes nearer to its own box than this many of
+// the label's own text heights.
+inline constexpr double kNumberReach = 2;
+
+// Reads the selected texts as labels and sleeve numbers ("S-3"), each with its box, and gives
+// every label its number: the smallest of the numbers that belong to it (a number belongs to the
+// label whose box is nearest to its own, within the label's reach; on equal distance the nearer
+// start point, then the first in the host's order), or a new one in reading order after the
+// highest number anywhere in the selection, so that no new number repeats one already drawn.
+// Each label's neighbour is found through a tree of the sleeves' centres. `steps` is told how far
 // the work has come.
-SleeveList BuildSleeveList(const exchange::Selection& selection, double text_height, const text::Steps& steps = {});
+SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
+
+// Numbers the labels without a drawn number anew, in reading order from `first`, or after the
+// highest number of the selection when nothing; the rows are put in order again, with their
+// neighbours and verdicts. The places of the new numbers are left to be found again.
+void NumberNewLabels(SleeveList& list, std::optional<int64_t> first);
+
+// The label whose box is nearest to the number's box within the label's reach (`labels` holds the
+// labels' boxes in the host's order, each with its reach): on equal distance the nearer start
+// point, then the first in the host's order. `labels.Size()` when none.
+size_t NearestLabel(const BoxSearch& labels, const exchange::TextBox& number);
 
 }  // namespace brenvik::sleeve_list

@@ -24,17 +24,19 @@ struct Tally {
     std::vector<TallyRow> rows;            // ordered: diameter, pipe length, pipe type
     int64_t counted = 0;                   // texts that were labels; the sum of the counts
     std::vector<std::u16string> not_labels;  // the other texts, in the order the host gave them
+    int64_t numbers = 0;                   // texts that were sleeve numbers ("S-3")
 };
 
-// Reads every text with the label grammar and counts the labels by diameter text, pipe length
-// (as a number) and pipe type text. Rows go by diameter and pipe length as numbers, then by
-// pipe type: the ten standard types in their standard order, then every other type in text
-// order, so that the same selection always gives the same table.
-// A text counts only when its diameter and pipe length are plain numbers ("φ100", "245"):
-// anything else is kept among the texts that are no label, so that a user can find it.
+// Reads every text as a drawn label (sleeve/drawn_label.h) and counts the labels by diameter text,
+// pipe length (as a number) and pipe type text; Φ counts as φ. Rows go by diameter and pipe
+// length as numbers, then by pipe type: the ten standard types in their standard order, then
+// every other type in text order, so that the same selection always gives the same table. A
+// text counts only when its diameter and pipe length are plain numbers ("φ100", "245"). Sleeve
+// numbers ("S-3") are counted apart; every other text is kept among the texts that are no label,
+// so that a user can find it.
 Tally CountLabels(std::span<const std::u16string> texts);
-// The same for every text of a selection, each decoded in turn into one buffer; `steps` is told
-// how far the count has come.
+// The same for every text of a selection, read from its bytes where they allow it, else decoded
+// in turn into one buffer; `steps` is told how far the count has come.
 Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps = {});
 
 }  // namespace brenvik::tally

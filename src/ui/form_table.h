@@ -2,6 +2,7 @@
 // one table that the model, the windows, the script runners and the dump all read.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,23 @@ struct Column {
     bool right = false;
 };
 
+// How a control follows a window that the user makes larger than its form's size: whether it
+// moves with the window's right or bottom edge, and whether it grows with its width or height.
+struct Follow {
+    bool right = false;
+    bool down = false;
+    bool wide = false;
+    bool tall = false;
+};
+
+// The rows of a table that stand out: those whose cell under the column of this caption holds
+// this text, on a background of this colour (0x00BBGGRR) and with a mark that shows without it.
+struct RowMark {
+    std::u16string_view column;
+    std::u16string_view cell;
+    uint32_t colour;
+};
+
 // A numeric field's widest values, which it must show whole (in a condensed font if need be).
 struct Widest {
     std::u16string_view first, second;
@@ -62,6 +80,8 @@ struct ControlRow {
     std::string_view dump_key = "";
     std::string_view dump_into = "";
     int number_column = -1;  // a table's column dumped as a number when it holds one
+    std::span<const RowMark> marks = {};  // tables
+    Follow follow = {};                   // the controls of a sizable form
 };
 
 // A line of a form's fixed figure, in twips.
@@ -83,6 +103,9 @@ struct Dot {
 struct FormTable {
     int client_width = 0;  // twips
     int client_height = 0;
+    // The user may resize and maximise the window, never below the client size above; the
+    // controls follow as their rows say.
+    bool sizable = false;
     // In the order the dump lists them; creation and focus go by tab index.
     std::span<const ControlRow* const> controls = {};
     std::span<const Line> lines = {};

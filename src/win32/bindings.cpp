@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "ui/table_order.h"
 #include "win32/controls.h"
 #include "win32/field_fit.h"
 #include "win32/figure.h"
@@ -120,6 +121,7 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 }
             }
             if (host_.AcceptsInput()) host_.Enter([this] { model_.SetFocus(); });
+            if (!host_.Ended()) OnFocus();
             return result;
         }
         case WM_GETDLGCODE:
@@ -133,7 +135,13 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             [[fallthrough]];
         case WM_SYSKEYDOWN:  // keys held with Alt
             if (host_.AcceptsInput()) {
-                if (OnKey(msg, wp)) return 0;
+                if (OnKey(msg, wp)) {
+                    // The default handling still sees a key taken with Alt held (Alt+Down):
+                    // else the system takes Alt, once let go, for Alt pressed alone and puts the
+                    // window into its menu mode, where the next Down opens the system menu.
+                    if (msg == WM_SYSKEYDOWN) DefWindowProcW(hwnd, msg, wp, lp);
+                    return 0;
+                }
                 // Esc that the control did not take (a list takes its own) is the form's.
                 if (wp == VK_ESCAPE && msg == WM_KEYDOWN) {
                     host_.OnEscape();
@@ -538,10 +546,20 @@ void LabelBinding::Apply(ui::Property property) {
 
 // --- tables
 
+TableBinding::TableBinding(BindingHost& host, ui::TableView& model) : Binding(host, model), table_(model) {
+    const auto columns = table_.Columns();
+    for (const ui::RowMark& mark : row_.marks) {
+        auto at = std::find_if(columns.begin(), columns.end(), [&](const ui::Column& c) { return c.caption == mark.column; });
+        mark_columns_.push_back(at == columns.end() ? -1 : static_cast<int>(at - columns.begin()));
+    }
+}
+
 bool TableBinding::Create(HWND parent, int id, const RECT& place) {
     const auto columns = table_.Columns();
     DWORD style = WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
     if (columns.size() == 1) style |= LVS_NOCOLUMNHEADER;
+    // The marks' images are the binding's, made again for each DPI.
+    if (!row_.marks.empty()) style |= LVS_SHAREIMAGELISTS;
     hwnd_ = CreateChild(WC_LISTVIEWW, L"", style, WS_EX_CLIENTEDGE, parent, id, place);
     if (!hwnd_) return false;
     listview::SetExtendedStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
@@ -554,48 +572,147 @@ bool TableBinding::Create(HWND parent, int id, const RECT& place) {
         column.pszText = caption.data();
         listview::InsertColumn(hwnd_, static_cast<int>(c), column);
     }
-    listview::SetItemCount(hwnd_, table_.RowCount());
+    listview::SetItemCount(hwnd_, RowCount());
     Subclass(hwnd_);
     Observe();
     return true;
 }
 
-void TableBinding::Placed(int dpi) {
-    const auto columns = table_.Columns();
-    for (size_t c = 0; c < columns.size(); ++c) {
-        int width = Px(columns[c].width, dpi);
-        if (columns[c].width == 0) {
-            // The column fills the table beside its scroll bar.
-            RECT r;
-            GetClientRect(hwnd_, &r);
-            width = std::max<int>(r.right - GetSystemMetrics(SM_CXVSCROLL), 10);
-        }
-        listview::SetColumnWidth(hwnd_, static_cast<int>(c), width);
-    }
-}
+size_t TableBinding::RowCount() const { return table_.RowCount(); }
 
-void TableBinding::Apply(ui::Property property) {
-    if (property != ui::Property::Entries) return;
-    cached_row_.reset();
-    listview::SetItemCount(hwnd_, table_.RowCount());
-    InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-LRESULT TableBinding::OnNotify(NMHDR* header) {
-    if (header->code != LVN_GETDISPINFOW) return 0;
-    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
-    if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 0;
-    info->item.pszText[0] = L'\0';
-    if (info->item.iItem < 0 || info->item.iSubItem < 0) return 0;
-    const size_t row = static_cast<size_t>(info->item.iItem);
-    const size_t column = static_cast<size_t>(info->item.iSubItem);
+std::u16string TableBinding::Cell(size_t row, size_t column) const {
     // The list view asks cell by cell: a row's cells are made once for all of them.
     if (cached_row_ != row) {
         table_.Cells(row, cached_cells_);
         cached_row_ = row;
     }
-    if (column >= cached_cells_.size()) return 0;
-    std::wstring cell = Wide(cached_cells_[column]);
+    return column < cached_cells_.size() ? cached_cells_[column] : std::u16string();
+}
+
+size_t TableBinding::ModelRow(size_t shown) const { return shown < order_.size() ? order_[shown] : shown; }
+
+int TableBinding::ShownRow(size_t row) const {
+    return static_cast<int>(row < position_.size() ? position_[row] : row);
+}
+
+const ui::RowMark* TableBinding::MarkOf(size_t row) const {
+    for (size_t m = 0; m < row_.marks.size(); ++m)
+        if (mark_columns_[m] >= 0 && Cell(row, static_cast<size_t>(mark_columns_[m])) == row_.marks[m].cell)
+            return &row_.marks[m];
+    return nullptr;
+}
+
+void TableBinding::Placed(int dpi) {
+    const auto columns = table_.Columns();
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].width > 0) listview::SetColumnWidth(hwnd_, static_cast<int>(c), Px(columns[c].width, dpi));
+    FitFillColumns();
+    if (row_.marks.empty()) return;
+    // The mark is the system's warning sign, as tall as a line of the table's text: black on
+    // yellow, it stays when the row's colour does not (a monochrome print or screen).
+    ScopedWindowDC dc(hwnd_);
+    ScopedSelect font(dc.get(), GetFont(hwnd_));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc.get(), &tm);
+    const int size = std::max<int>(8, tm.tmHeight);
+    ScopedIcon sign(static_cast<HICON>(LoadImageW(nullptr, IDI_WARNING, IMAGE_ICON, size, size, 0)));
+    ScopedImageList images(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0));
+    if (!sign || !images || ImageList_AddIcon(images.get(), sign.get()) < 0) return;
+    listview::SetSmallImageList(hwnd_, images.get());
+    mark_images_ = std::move(images);
+}
+
+void TableBinding::Resized() { FitFillColumns(); }
+
+void TableBinding::FitFillColumns() {
+    const auto columns = table_.Columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].width != 0) continue;
+        // The column fills the table beside its scroll bar, shown or not (yet).
+        RECT r;
+        GetClientRect(hwnd_, &r);
+        const bool bar = (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VSCROLL) != 0;
+        const int width = r.right - (bar ? 0 : GetSystemMetrics(SM_CXVSCROLL));
+        listview::SetColumnWidth(hwnd_, static_cast<int>(c), std::max(width, 10));
+    }
+}
+
+void TableBinding::Order() {
+    order_.clear();
+    position_.clear();
+    if (sort_column_ < 0) return;
+    std::vector<std::u16string> cells(RowCount());
+    for (size_t r = 0; r < cells.size(); ++r) cells[r] = Cell(r, static_cast<size_t>(sort_column_));
+    order_ = ui::SortedRows(cells, descending_);
+    position_.resize(order_.size());
+    for (size_t shown = 0; shown < order_.size(); ++shown) position_[order_[shown]] = shown;
+}
+
+void TableBinding::SortBy(int column) {
+    if (column < 0 || static_cast<size_t>(column) >= table_.Columns().size()) return;
+    // The selected row and the row with the caret stay the rows they were, wherever they go;
+    // the view starts at the top of the new order.
+    const int selected = listview::GetNextItem(hwnd_, -1, LVNI_SELECTED);
+    const int focused = listview::GetNextItem(hwnd_, -1, LVNI_FOCUSED);
+    const size_t selected_row = selected >= 0 ? ModelRow(static_cast<size_t>(selected)) : RowCount();
+    const size_t focused_row = focused >= 0 ? ModelRow(static_cast<size_t>(focused)) : RowCount();
+    descending_ = column == sort_column_ && !descending_;
+    sort_column_ = column;
+    Order();
+    listview::SetItemState(hwnd_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (focused_row < RowCount()) listview::SetItemState(hwnd_, ShownRow(focused_row), LVIS_FOCUSED, LVIS_FOCUSED);
+    if (selected_row < RowCount()) listview::SetItemState(hwnd_, ShownRow(selected_row), LVIS_SELECTED, LVIS_SELECTED);
+    if (RowCount() > 0) listview::EnsureVisible(hwnd_, 0);
+    if (HWND captions = listview::GetHeader(hwnd_))
+        for (size_t c = 0; c < table_.Columns().size(); ++c)
+            header::SetSortArrow(captions, static_cast<int>(c),
+                                 static_cast<int>(c) != sort_column_ ? 0 : descending_ ? HDF_SORTDOWN : HDF_SORTUP);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void TableBinding::OnFocus() { ShowFocus(); }
+
+void TableBinding::ShowFocus() {
+    if (listview::GetItemCount(hwnd_) == 0 || listview::GetNextItem(hwnd_, -1, LVNI_SELECTED) >= 0) return;
+    int row = listview::GetNextItem(hwnd_, -1, LVNI_FOCUSED);
+    if (row < 0) row = 0;
+    listview::SetItemState(hwnd_, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void TableBinding::Apply(ui::Property property) {
+    if (property != ui::Property::Entries) return;
+    cached_row_.reset();
+    // New rows keep the user's sort.
+    Order();
+    listview::SetItemCount(hwnd_, RowCount());
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    // The rows may come after the focus did (the window is shown before it is filled).
+    if (GetFocus() == hwnd_) ShowFocus();
+}
+
+LRESULT TableBinding::OnNotify(NMHDR* header) {
+    // Only the list view's own notifications: its column captions are a window of their own.
+    if (header->hwndFrom != hwnd_) return 0;
+    if (header->code == LVN_COLUMNCLICK) {
+        SortBy(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+        return 0;
+    }
+    if (header->code == NM_CUSTOMDRAW) {
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return row_.marks.empty() ? CDRF_DODEFAULT : CDRF_NOTIFYITEMDRAW;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+            if (const ui::RowMark* mark = MarkOf(ModelRow(draw->nmcd.dwItemSpec)))
+                draw->clrTextBk = Colour(static_cast<int32_t>(mark->colour));
+        return CDRF_DODEFAULT;
+    }
+    if (header->code != LVN_GETDISPINFOW) return 0;
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    if (info->item.iItem < 0 || info->item.iSubItem < 0) return 0;
+    const size_t row = ModelRow(static_cast<size_t>(info->item.iItem));
+    if ((info->item.mask & LVIF_IMAGE) && info->item.iSubItem == 0)
+        info->item.iImage = mark_images_ && MarkOf(row) ? 0 : I_IMAGENONE;
+    if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return 0;
+    std::wstring cell = Wide(Cell(row, static_cast<size_t>(info->item.iSubItem)));
     lstrcpynW(info->item.pszText, cell.c_str(), info->item.cchTextMax);
     return 0;
 }

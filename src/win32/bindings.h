@@ -75,6 +75,8 @@ public:
     virtual void Reconcile() {}
     // The window has its font and place for the DPI (at start and at a change of DPI).
     virtual void Placed(int /*dpi*/) {}
+    // The window has a new size: its form's window was resized by the user.
+    virtual void Resized() {}
     // Brings the window up to the model where a change was held back (a list's entries).
     virtual void Flush() {}
 
@@ -88,6 +90,8 @@ protected:
     virtual bool OnKey(UINT /*msg*/, WPARAM /*vk*/) { return false; }
     // A character typed in the control (WM_CHAR); true when it is taken and goes no further.
     virtual bool OnChar(WPARAM /*ch*/) { return false; }
+    // The control has just taken the keyboard focus.
+    virtual void OnFocus() {}
     void Observe();
     // Registers or removes a tool of the window's tooltip for `tool`, one of this control's
     // windows: with `text`, or none for an empty text.
@@ -206,20 +210,47 @@ private:
     ui::Label& label_;
 };
 
-// A table of rows: the list view asks for each cell as it paints it.
+// A table of rows: the list view asks for each cell as it paints it. A click on a column's
+// caption sorts the rows the window shows by that column (a second click the other way round);
+// the model keeps its rows in its own order. Rows that the form marks stand out.
 class TableBinding : public Binding {
 public:
-    TableBinding(BindingHost& host, ui::TableView& model) : Binding(host, model), table_(model) {}
+    TableBinding(BindingHost& host, ui::TableView& model);
     bool Create(HWND parent, int id, const RECT& place) override;
     void Apply(ui::Property property) override;
     LRESULT OnNotify(NMHDR* header) override;
     void Placed(int dpi) override;
+    void Resized() override;
+    // The window's row that shows the model's row `row`.
+    int ShownRow(size_t row) const;
 
 private:
+    void OnFocus() override;
+    // The model's rows and cells, read only through these two.
+    size_t RowCount() const;
+    std::u16string Cell(size_t row, size_t column) const;
+    size_t ModelRow(size_t shown) const;
+    const ui::RowMark* MarkOf(size_t row) const;
+    // Orders the shown rows by the sorted column; keeps the model's order while none is sorted.
+    void Order();
+    void SortBy(int column);
+    // A table that has the focus shows it: a row selected, the first when none was.
+    void ShowFocus();
+    void FitFillColumns();
+
     ui::TableView& table_;
-    // The cells of the row last asked for.
-    std::optional<size_t> cached_row_;
-    std::vector<std::u16string> cached_cells_;
+    // The model's row shown at each row of the window, and the window's row of each model row;
+    // both empty while the window shows the model's order.
+    std::vector<size_t> order_;
+    std::vector<size_t> position_;
+    int sort_column_ = -1;
+    bool descending_ = false;
+    // The column of each of the form's marks, -1 for a caption the table lacks.
+    std::vector<int> mark_columns_;
+    ScopedImageList mark_images_;
+    // The cells of the model's row last asked for.
+    mutable std::optional<size_t> cached_row_;
+    mutable std::vector<std::u16string> cached_cells_;
 };
 
 }  // namespace brenvik::win32

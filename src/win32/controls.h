@@ -71,6 +71,23 @@ inline void InsertColumn(HWND h, int column, const LVCOLUMNW& c) {
     SendMessageW(h, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c));
 }
 inline void SetExtendedStyle(HWND h, DWORD style) { SendMessageW(h, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
+// The next row after `start` (-1: from the first) in the state of `flags` (LVNI_SELECTED, LVNI_FOCUSED); -1 for none.
+inline int GetNextItem(HWND h, int start, UINT flags) {
+    return static_cast<int>(SendMessageW(h, LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
+}
+// Sets the bits of `mask` in row i's state (-1: every row) to those of `state`.
+inline void SetItemState(HWND h, int i, UINT state, UINT mask) {
+    LVITEMW item{};
+    item.state = state;
+    item.stateMask = mask;
+    SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+}
+inline void EnsureVisible(HWND h, int i) { SendMessageW(h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(i), FALSE); }
+inline HWND GetHeader(HWND h) { return reinterpret_cast<HWND>(SendMessageW(h, LVM_GETHEADER, 0, 0)); }
+// The image list of the rows' small icons; the former one stays the caller's.
+inline void SetSmallImageList(HWND h, HIMAGELIST images) {
+    SendMessageW(h, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+}
 // A cell's whole text, however long: the buffer grows until the text fits.
 inline std::wstring GetItemText(HWND h, int row, int column) {
     std::wstring buffer(256, L'\0');
@@ -85,6 +102,17 @@ inline std::wstring GetItemText(HWND h, int row, int column) {
     }
 }
 }  // namespace listview
+
+namespace header {
+// Shows the arrow of a sorted column: HDF_SORTUP, HDF_SORTDOWN, or 0 for none.
+inline void SetSortArrow(HWND h, int column, int arrow) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!SendMessageW(h, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item))) return;
+    item.fmt = (item.fmt & ~(HDF_SORTUP | HDF_SORTDOWN)) | arrow;
+    SendMessageW(h, HDM_SETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+}
+}  // namespace header
 
 inline void SetFont(HWND h, HFONT font, bool redraw) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);

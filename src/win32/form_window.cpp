@@ -17,7 +17,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"BrenvikForm";
 constexpr int kFirstControlId = 100;
-constexpr DWORD kStyle = kTopWindowStyle;
 constexpr DWORD kExStyle = 0;
 
 void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE); }
@@ -25,7 +24,10 @@ void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left
 }  // namespace
 
 FormWindow::FormWindow(ui::FormModel& model)
-    : model_(model), table_(model.Form().Table()), progress_window_(model.Form().progress) {
+    : model_(model),
+      table_(model.Form().Table()),
+      style_(kTopWindowStyle | (table_.sizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0)),
+      progress_window_(model.Form().progress) {
     entry_.on_fault = [this](std::u16string_view message) {
         if (on_fault) on_fault(message);
     };
@@ -44,7 +46,7 @@ FormWindow::~FormWindow() {
 }
 
 SIZE FormWindow::WindowSizeForClient(int dpi) const {
-    return win32::WindowSizeForClient(table_.client_width, table_.client_height, kStyle, kExStyle, dpi);
+    return win32::WindowSizeForClient(table_.client_width, table_.client_height, style_, kExStyle, dpi);
 }
 
 bool FormWindow::Create() {
@@ -57,7 +59,7 @@ bool FormWindow::Create() {
     owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     std::wstring caption = Wide(model_.Caption());
-    hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+    hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), style_, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                             size.cy, owner_, nullptr, instance, this);
     if (!hwnd_) return false;
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
@@ -128,13 +130,40 @@ HFONT FormWindow::FontFor(const ui::Font* face) const {
 
 RECT FormWindow::PlaceOf(const ui::ControlRow& row, int extra) const {
     ui::Box box = row.box;
+    ui::Follow follow = row.follow;
     if (!row.frame.empty())
         if (const ui::ControlRow* frame = table_.Find(row.frame)) {
             box.left += frame->box.left;
             box.top += frame->box.top;
+            // An option button keeps its place in its frame: it moves with the frame's corner.
+            follow = {.right = frame->follow.right, .down = frame->follow.down};
         }
-    int left = Px(box.left, dpi_), top = Px(box.top, dpi_);
-    return {left, top, left + Px(box.width, dpi_), top + Px(box.height, dpi_) + extra};
+    int left = Px(box.left, dpi_) + (follow.right ? room_.cx : 0);
+    int top = Px(box.top, dpi_) + (follow.down ? room_.cy : 0);
+    int width = Px(box.width, dpi_) + (follow.wide ? room_.cx : 0);
+    int height = Px(box.height, dpi_) + (follow.tall ? room_.cy : 0);
+    return {left, top, left + width, top + height + extra};
+}
+
+void FormWindow::FollowSize(int width, int height) {
+    SIZE room{std::max(0, width - Px(table_.client_width, dpi_)), std::max(0, height - Px(table_.client_height, dpi_))};
+    if (room.cx == room_.cx && room.cy == room_.cy) return;
+    room_ = room;
+    auto follows = [](const ui::ControlRow& row) {
+        const ui::Follow& f = row.follow;
+        return f.right || f.down || f.wide || f.tall;
+    };
+    auto place = [](HWND h, const RECT& r) {
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    };
+    for (auto& b : bindings_)
+        if (follows(b->Row())) {
+            place(b->Window(), PlaceOf(b->Row(), b->ExtraHeight(dpi_)));
+            b->Resized();
+        }
+    for (const Fixed& f : fixed_)
+        if (follows(*f.row)) place(f.hwnd, PlaceOf(*f.row, 0));
 }
 
 void FormWindow::ApplyDpi(int dpi, Placed placed) {
@@ -290,10 +319,26 @@ LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             ApplyDpi(HIWORD(wp), Placed::No);
             auto* suggested = reinterpret_cast<RECT*>(lp);
             SIZE size = WindowSizeForClient(dpi_);
+            // A window the user sized keeps its share of the screen, at least the form's size.
+            if (table_.sizable) {
+                size.cx = std::max<LONG>(size.cx, suggested->right - suggested->left);
+                size.cy = std::max<LONG>(size.cy, suggested->bottom - suggested->top);
+            }
             SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        case WM_GETMINMAXINFO:
+            // Never smaller than the form: every control keeps the room its table gives it.
+            if (table_.sizable) {
+                SIZE least = WindowSizeForClient(dpi_);
+                reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {least.cx, least.cy};
+                return 0;
+            }
+            break;
+        case WM_SIZE:
+            if (table_.sizable && wp != SIZE_MINIMIZED) FollowSize(LOWORD(lp), HIWORD(lp));
+            return 0;
         case kReconcileList:
             if (!entry_.Ended())
                 if (Binding* b = BindingOf(reinterpret_cast<HWND>(lp))) b->Reconcile();

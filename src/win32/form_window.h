@@ -80,6 +80,8 @@ private:
     void ApplyDpi(int dpi, Placed placed);
     RECT PlaceOf(const ui::ControlRow& row, int extra) const;
     SIZE WindowSizeForClient(int dpi) const;
+    // A sizable form's controls follow its client area's new size (in pixels).
+    void FollowSize(int width, int height);
     void FocusModelControl();
     HFONT FontFor(const ui::Font* font) const;
 
@@ -95,6 +97,9 @@ private:
     std::vector<FontEntry> fonts_;
     ScopedFont default_font_;
     int dpi_ = 96;
+    DWORD style_;
+    // How much larger than its form's size the user has made the client area, in pixels.
+    SIZE room_{0, 0};
     ProgressWindow progress_window_;
 };
 

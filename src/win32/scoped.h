@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,11 +45,19 @@ struct GdiObjectTraits {
 struct LibraryTraits {
     static void Close(HMODULE h) { FreeLibrary(h); }
 };
+struct IconTraits {
+    static void Close(HICON h) { DestroyIcon(h); }
+};
+struct ImageListTraits {
+    static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
+};
 
 using ScopedFont = Scoped<HFONT, GdiObjectTraits>;
 using ScopedBrush = Scoped<HBRUSH, GdiObjectTraits>;
 using ScopedPen = Scoped<HPEN, GdiObjectTraits>;
 using ScopedLibrary = Scoped<HMODULE, LibraryTraits>;
+using ScopedIcon = Scoped<HICON, IconTraits>;
+using ScopedImageList = Scoped<HIMAGELIST, ImageListTraits>;
 
 // Selects a GDI object into a device context and puts the previous one back.
 class ScopedSelect {

@@ -116,13 +116,14 @@ public:
             return s;
         }
         if (dynamic_cast<OptionBinding*>(b)) return script::OptionState{button::Checked(hwnd)};
-        if (dynamic_cast<TableBinding*>(b)) {
+        if (auto* table = dynamic_cast<TableBinding*>(b)) {
+            // The rows as the model holds them, whatever order the user sorted the window in.
             script::TableState s;
             int rows = listview::GetItemCount(hwnd);
             for (int r = 0; r < rows; ++r) {
                 std::vector<std::u16string> cells;
                 for (int c = 0; c < static_cast<int>(row.columns.size()); ++c)
-                    cells.push_back(Utf16(listview::GetItemText(hwnd, r, c)));
+                    cells.push_back(Utf16(listview::GetItemText(hwnd, table->ShownRow(static_cast<size_t>(r)), c)));
                 s.rows.push_back(std::move(cells));
             }
             return s;
@@ -136,9 +137,10 @@ public:
     }
     std::vector<std::u16string> FirstColumn(const ui::ControlRow& row) const override {
         std::vector<std::u16string> cells;
-        if (Binding* b = window_.Find(row.name)) {
-            int rows = listview::GetItemCount(b->Window());
-            for (int r = 0; r < rows; ++r) cells.push_back(Utf16(listview::GetItemText(b->Window(), r, 0)));
+        if (auto* table = dynamic_cast<TableBinding*>(window_.Find(row.name))) {
+            int rows = listview::GetItemCount(table->Window());
+            for (int r = 0; r < rows; ++r)
+                cells.push_back(Utf16(listview::GetItemText(table->Window(), table->ShownRow(static_cast<size_t>(r)), 0)));
         }
         return cells;
     }

@@ -79,14 +79,15 @@ protected:
 };
 
 const std::vector<std::u16string> kNumberedPair = {u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
-                                                   u"S-4", u"250",  u"300", u"間隔不足"};
+                                                   u"S-4", u"250",  u"300", u"間隔不足", u""};
 
 TEST_F(SleeveListWindowTest, StartUpFillsTheListTheCountsAndTheOtherTexts) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}, {0, -900, u"X1通り"}}));
     EXPECT_EQ(window.Caption(), kTitle);
     ASSERT_EQ(window.SleeveList.Rows().size(), 2u);
     EXPECT_EQ(window.SleeveList.Rows()[0], kNumberedPair);
-    EXPECT_EQ(window.SleeveList.Columns().size(), 10u);
+    EXPECT_EQ(window.SleeveList.Columns().size(), 11u);
+    EXPECT_EQ(window.SleeveList.Rows()[1][10], u"新規");
     EXPECT_EQ(window.ListNotLabels.Rows(), (Rows{{u"X1通り"}}));
     EXPECT_EQ(window.LabelsText(), u"スリーブ: 2 件");
     EXPECT_EQ(window.TooCloseText(), u"間隔不足: 2 件");
@@ -124,8 +125,84 @@ TEST_F(SleeveListWindowTest, WhatCanBeNumberedAndSaved) {
 TEST_F(SleeveListWindowTest, NumberWritesTheNewNumbersAndEnds) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}}));
     EXPECT_TRUE(Ends([&] { window.ListNumber.UserClick(); }));
-    EXPECT_EQ(dir.Read("temp.txt"), text::ToCp932(u"cn2\r\nch 250 375 375 0 \"S-4\r\n\r\n"));
+    // Before its start the number would stand on the first label: after its end.
+    EXPECT_EQ(dir.Read("temp.txt"), text::ToCp932(u"lg0\r\ncn2\r\nch 875 0 375 0 \"S-4\r\nlg0\r\ncn2\r\n\r\n"));
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SleeveListWindowTest, NewNumbersStartWhereTheDrafterSaysUnlessTheirRangeHoldsANumber) {
+    // S-3 and S-7 drawn; two labels without a number, far apart.
+    const std::vector<Text> texts = {{0, 0, kLabel},      {-800, 0, u"S-3"},  {0, 5000, kLabel}, {-800, 5000, u"S-7"},
+                                     {20000, 0, kLabel}, {40000, 0, kLabel}};
+    struct Case {
+        const char* what;
+        std::u16string typed;
+        std::u16string shown;    // the first new number the list shows
+        std::u16string message;  // on 番号を作図; nothing: the numbers are drawn
+    } cases[] = {
+        {"empty: after the highest", u"", u"S-8", u""},
+        {"full-width digits", u"１０", u"S-10", u""},
+        {"leading zeros and blanks", u" 0201 ", u"S-201", u""},
+        {"a range that holds S-7", u"6", u"S-8", u"S-6 から S-7 までに範囲の中の S-7 があるので、この開始番号では番号を作図できません。"},
+        {"a range that ends before S-3", u"1", u"S-1", u""},
+        {"no number", u"2F", u"S-8", u"開始番号は 1 から 999999999999999 までの整数で入力してください。"},
+        {"zero", u"0", u"S-8", u"開始番号は 1 から 999999999999999 までの整数で入力してください。"},
+        {"past the largest number", u"999999999999999", u"S-8", u"番号が S-999999999999999 を超えるので、番号を作図できません。"},
+    };
+    for (const Case& c : cases) {
+        testing::FakePlatform p;
+        SleeveListWindow w{p};
+        std::filesystem::remove(dir.path() / "temp.txt");
+        dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", texts));
+        ASSERT_FALSE(Ends([&] { w.Form_Load(); })) << c.what;
+        w.ListStart.UserPaste(c.typed);
+        ASSERT_EQ(w.SleeveList.Rows().size(), 4u) << c.what;
+        std::vector<std::u16string> shown;
+        for (const auto& row : w.SleeveList.Rows())
+            if (row[10] == u"新規") shown.push_back(row[0]);
+        ASSERT_EQ(shown.size(), 2u) << c.what;
+        EXPECT_EQ(shown[0], c.shown) << c.what;
+        const bool ended = Ends([&] { w.ListNumber.UserClick(); });
+        EXPECT_EQ(ended, c.message.empty()) << c.what;
+        EXPECT_EQ(dir.Exists("temp.txt"), c.message.empty()) << c.what;
+        if (c.message.empty()) {
+            EXPECT_NE(dir.Read("temp.txt").find(text::ToCp932(u"\"" + c.shown + u"\r\n")), std::string::npos) << c.what;
+        } else {
+            ASSERT_EQ(p.messages.size(), 1u) << c.what;
+            EXPECT_EQ(p.messages[0].text, c.message) << c.what;
+        }
+    }
+    // Without a number in the selection the largest start still takes two new numbers.
+    SleeveListWindow w{platform};
+    dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 5000, kLabel}}));
+    ASSERT_FALSE(Ends([&] { w.Form_Load(); }));
+    w.ListStart.UserPaste(u"999999999999998");
+    EXPECT_EQ(w.SleeveList.Rows()[0][0], u"S-999999999999998");
+}
+
+TEST_F(SleeveListWindowTest, ALabelWithoutAPlaceForItsNumberIsToldAndTheOthersAreDrawn) {
+    // Two labels on one another: a number beside either would be as near to the other.
+    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 0, kLabel}, {20000, 0, kLabel}}));
+    ASSERT_EQ(window.SleeveList.Rows().size(), 3u);
+    EXPECT_EQ(window.SleeveList.Rows()[0][10], u"置き場なし");
+    EXPECT_EQ(window.SleeveList.Rows()[1][10], u"置き場なし");
+    EXPECT_EQ(window.SleeveList.Rows()[2][10], u"新規");
+    EXPECT_TRUE(Ends([&] { window.ListNumber.UserClick(); }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"番号を置く場所がないスリーブがあるので、その番号（S-1、S-2）は作図しません。");
+    EXPECT_EQ(platform.messages[0].icon, app::Icon::Warning);
+    EXPECT_EQ(dir.Read("temp.txt"), text::ToCp932(u"lg0\r\ncn2\r\nch 19500 0 375 0 \"S-3\r\nlg0\r\ncn2\r\n\r\n"));
+
+    // With no place for any, nothing is drawn and the window stays.
+    SleeveListWindow twins{platform};
+    platform.messages.clear();
+    std::filesystem::remove(dir.path() / "temp.txt");
+    dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 0, kLabel}}));
+    ASSERT_FALSE(Ends([&] { twins.Form_Load(); }));
+    EXPECT_FALSE(Ends([&] { twins.ListNumber.UserClick(); }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, u"番号を置く場所がないので、番号を作図できません。");
+    EXPECT_FALSE(dir.Exists("temp.txt"));
 }
 
 TEST_F(SleeveListWindowTest, ATextSizeThatCannotBeDrawnGivesItsMessageAndTheWindowStays) {
@@ -142,8 +219,8 @@ TEST_F(SleeveListWindowTest, SaveWritesTheCsvNamedAfterTheDrawingBesideItAndStay
     ASSERT_FALSE(Start(Folder() + u"/3F梁.jww", {{0, 0, kLabel}}));
     EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
     EXPECT_EQ(dir.Read("3F梁_スリーブ一覧.csv"),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
-                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
+                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK,新規\r\n"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"スリーブ一覧を保存しました。\r\n\r\n" + Folder() + u"/3F梁_スリーブ一覧.csv");
     EXPECT_EQ(platform.messages[0].icon, app::Icon::None);

@@ -50,11 +50,12 @@ protected:
 const std::u16string kLabel = u"φ100x245(R)FL+2500芯(-600)";
 
 TEST_F(TallyWindowTest, StartUpFillsTheTableAndTheListOfOtherTexts) {
-    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {kLabel, u"X1通り", kLabel}));
+    ASSERT_FALSE(Start(Folder() + u"/3F.jww", {kLabel, u"X1通り", u"S-1", kLabel}));
     EXPECT_EQ(window.Caption(), kTitle);
     EXPECT_EQ(window.TallyList.Rows(), (std::vector<std::vector<std::u16string>>{{u"φ100", u"245", u"(R)", u"2"}}));
     EXPECT_EQ(window.TallyNotLabels.Rows(), (std::vector<std::vector<std::u16string>>{{u"X1通り"}}));
     EXPECT_EQ(window.CountedText(), u"集計した注記: 2 件");
+    EXPECT_EQ(window.TallyNumbers.Caption(), u"スリーブ番号: 1 件");
     EXPECT_EQ(window.TallyNotLabelsCount.Caption(), u"注記でない文字: 1 件");
     EXPECT_TRUE(window.TallyDraw.Enabled());
     EXPECT_TRUE(window.TallySave.Enabled());

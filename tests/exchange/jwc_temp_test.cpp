@@ -230,6 +230,119 @@ TEST(JwcTempSelection, NumbersReadAsTheDialogReadsThem) {
     }
 }
 
+// A header of the host's default sizes (text type 3: 3 high) and scales 100 and 50 for layer groups
+// 0 and 1; the current state `current` before "#".
+std::vector<std::u16string> StateHeader(std::vector<std::u16string> current) {
+    std::vector<std::u16string> lines = {u"hq", u"hs 100 50 100 100", u"hcw 2 2.5 3 4 5 6 7 8 9 10",
+                                         u"hch 2 2.5 3 4 5 6 7 8 9 10", u"hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1"};
+    lines.insert(lines.end(), current.begin(), current.end());
+    return lines;
+}
+
+TEST(JwcTempSelection, EachTextTakesTheStateLinesBeforeItAndTheHeaderGivesTheCurrentState) {
+    std::vector<std::u16string> lines = StateHeader({u"cn6", u"ly3", u"lg1"});
+    for (std::u16string line : {
+             u"#",
+             u"ch 0 0 100 0 \"the header's state: type 6 at 50",
+             u"cn2",
+             u"ch 0 0 100 0 \"type 2 at 50",
+             u"lg0",
+             u"ly5",
+             u"cv 0 0 0 -100 \"type 2 at 100, vertical",
+             u"cn0 3 4 1 5",
+             u"ch 0 0 100 0 \"free size 4 high at 100",
+             u"cn\"$<ＭＳ ゴシック>",
+             u"cn11",
+             u"lgz",
+             u"ch 0 0 100 0 \"neither the font line nor the wrong ones change it",
+             u"cn2",
+             u"ch 0 0 100 0 \"type 2 again",
+         })
+        lines.push_back(line);
+    Selection s = ReadSelection(lines);
+    ASSERT_EQ(s.texts.size(), 6u);
+    const double heights[] = {300, 125, 250, 400, 400, 250};
+    for (size_t i = 0; i < s.texts.size(); ++i) EXPECT_EQ(s.StateOf(i).height, heights[i]) << i;
+    EXPECT_EQ(s.Current().type, 6);
+    EXPECT_EQ(s.Current().layer_group, 1);
+    EXPECT_EQ(s.Current().layer, 3);
+    EXPECT_EQ(s.StateOf(2).layer, 5);
+    EXPECT_EQ(s.StateOf(2).type, 2);
+    EXPECT_EQ(s.StateIndex(5), s.StateIndex(2));  // one state for the texts that share it
+    EXPECT_EQ(s.free_sizes.at(s.StateOf(3).free_size), (FieldList{u"cn0", u"3", u"4", u"1", u"5"}));
+
+    // Without "#" every line is the header's: read in any order, the last of its kind counting.
+    Selection plain = ReadSelection(StateHeader({u"ch 0 0 100 0 \"a", u"cn2", u"lg1", u"cn4"}));
+    EXPECT_EQ(plain.StateOf(0).height, 200);
+    // No layer group line, or no scale for it: no height.
+    EXPECT_EQ(ReadSelection(StateHeader({u"ch 0 0 100 0 \"a"})).StateOf(0).height, 0);
+    EXPECT_EQ(ReadSelection(StateHeader({u"lg9", u"ch 0 0 100 0 \"a"})).StateOf(0).height, 0);
+}
+
+TEST(JwcTempSelection, EveryTextHasItsBox) {
+    Selection s = ReadSelection(StateHeader({u"lg0", u"#", u"ch 10 20 4785 0 \"along x",
+                                             u"ch 10 20 0 4785 \"turned a quarter", u"ch 10 20 30 40 \"askew",
+                                             u"cv 10 20 0 -600 \"vertical script", u"ch 10 20 \"no direction",
+                                             u"ch 亜 20 0 5 \"a head the host never writes"}));
+    ASSERT_EQ(s.texts.size(), 6u);
+    struct Want {
+        double ux, uy, length, across;
+        bool vertical;
+    } want[] = {{1, 0, 4785, 0, false}, {0, 1, 4785, 0, false}, {0.6, 0.8, 50, 0, false},
+                {0, -1, 600, -150, true}, {1, 0, 0, 0, false}, {0, 1, 5, 0, false}};
+    for (size_t i = 0; i < s.texts.size(); ++i) {
+        TextBox box = s.Box(i);
+        EXPECT_EQ(box.height, 300) << i;
+        EXPECT_DOUBLE_EQ(box.ux, want[i].ux) << i;
+        EXPECT_DOUBLE_EQ(box.uy, want[i].uy) << i;
+        EXPECT_DOUBLE_EQ(box.length, want[i].length) << i;
+        EXPECT_EQ(box.across, want[i].across) << i;
+        EXPECT_EQ(box.vertical, want[i].vertical) << i;
+    }
+    EXPECT_EQ(s.Box(0).x, 10);
+    EXPECT_EQ(s.Box(5).x, 0);  // the fields by their place, as the dialog reads them
+    EXPECT_EQ(s.Box(5).y, 20);
+}
+
+TEST(JwcTempSelection, KeepsStraightLinesWithTheirLineTypeAndFullCircles) {
+    Selection s = ReadSelection(StateHeader({
+        u"lt5",
+        u"#",
+        u" -5000 0 5000 0",          // the header's dash-dot
+        u"lt1",
+        u" 1.5 -2.25 3 4",
+        u" 1e3 0 +2 &h10",           // numbers the fast reading leaves to the general one
+        u" 1 2 3",                   // too short
+        u"ci 100 200 50",
+        u"ci 100 200 50 0 360 1 0",  // a whole turn of flattening 1
+        u"ci 100 200 50 90 450 1 0",
+        u"ci 100 200 50 0 180 1 0",  // an arc
+        u"ci 100 200 50 0 360 0.5 0",  // an ellipse
+        u"ci 100 200 0",             // no radius
+        u"ci 100 200 50 0",          // a shape not known
+        u"lt",
+        u" 0 0 1 1",
+    }));
+    ASSERT_EQ(s.lines.size(), 4u);
+    EXPECT_EQ(s.lines[0].line_type, 5);
+    EXPECT_EQ(s.lines[0].x1, -5000);
+    EXPECT_EQ(s.lines[1].line_type, 1);
+    EXPECT_EQ(s.lines[1].y1, -2.25);
+    EXPECT_EQ(s.lines[2].x1, 1000);
+    EXPECT_EQ(s.lines[2].x2, 2);
+    EXPECT_EQ(s.lines[2].y2, 16);
+    EXPECT_EQ(s.lines[3].line_type, 1);  // a line type without a number changes nothing
+    ASSERT_EQ(s.circles.size(), 3u);
+    EXPECT_EQ(s.circles[0].x, 100);
+    EXPECT_EQ(s.circles[0].r, 50);
+    // Without "#" the header's line type, wherever it stands, is every line's.
+    EXPECT_EQ(ReadSelection({u"hq", u" 0 0 1 1", u"lt7"}).lines.at(0).line_type, 7);
+    // The dialog's own reading leaves them out.
+    std::string bytes = text::EncodeLines({u"hq", u" 0 0 1 1", u"ci 0 0 1", u"#", u"lt2"});
+    text::LineReader reader(bytes);
+    EXPECT_EQ(ParseJwcTemp(reader).error, JwcTempError::None);
+}
+
 TEST(JwcTempSelection, AFileThatIsNoHostsLeavesNoSelection) {
     std::string bytes = text::EncodeLines({u"hq", u"ch 1 2 3 0 \"a"}) + "ch " + std::string(text::kMaxLineBytes, 'a');
     text::LineReader reader(bytes);

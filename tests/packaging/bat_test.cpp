@@ -70,5 +70,22 @@ TEST(Bat, EachIsCodePage932WithCrLfAndRunsNothingAfterATemporaryThatCannotBeDele
     }
 }
 
+// Every run needs the drawing's name (its colours, the CSV's place): each BAT asks for it before
+// its menu, if it has one, and again in each of the menu's items.
+TEST(Bat, EachAsksForTheDrawingsNameBeforeItsMenuAndInEachItem) {
+    for (const fs::path& bat : Bats()) {
+        SCOPED_TRACE(bat.filename().string());
+        const std::vector<std::string> lines = CrLfLines(ReadBytes(bat));
+        const auto exe = std::find(lines.begin(), lines.end(), ":EXE");
+        const auto menu = std::find_if(lines.begin(), exe, [](const std::string& l) { return l.starts_with("REM #hm "); });
+        EXPECT_NE(std::find(lines.begin(), menu, "REM #hf"), menu) << "REM #hf before the menu";
+        for (auto item = menu; item != exe; ++item) {
+            if (!item->starts_with("REM #:")) continue;
+            const auto end = std::find(item, exe, "REM #e");
+            EXPECT_NE(std::find(item, end, "REM #hf"), end) << *item;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brenvik

@@ -260,6 +260,17 @@ TEST(Readme, NamesEveryBatThePackageShips) {
     EXPECT_GE(bats, 2);
 }
 
+// A size figure goes stale with every build: the readme gives none for the program (a limit such as
+// a settings line's 1 MiB is no size of the program).
+TEST(Readme, StatesNoSizeOfTheProgram) {
+    const std::regex program_size("(brenvik\\.exe|プログラム|大きさ)[^\n]*[0-9][0-9.,]* *[KMG]i?B");
+    EXPECT_TRUE(std::regex_search(std::string("brenvik.exe は 32 ビットのプログラムです。大きさは約 1.8 MB です。"),
+                                  program_size));
+    const std::string readme = text::ToUtf8(text::FromCp932(Readme()));
+    std::smatch size;
+    EXPECT_FALSE(std::regex_search(readme, size, program_size)) << size.str();
+}
+
 TEST(Readme, IsCodePage932WithCrLf) {
     const std::string bytes = Readme();
     EXPECT_EQ(text::ToCp932(text::FromCp932(bytes)), bytes) << "every byte decodes in code page 932";

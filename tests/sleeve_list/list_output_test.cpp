@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sleeve_list/number_places.h"
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/split.h"
@@ -39,21 +40,25 @@ std::vector<std::u16string> WithTexts(std::vector<std::u16string> texts) {
     return lines;
 }
 
+// A label and its number, a vertical-script label down from 250 beside it, a note.
 const std::vector<std::u16string> kTooClosePair = {
     u"ch 1000.4 2000.5 4785 0 \"φ100x245(R)FL+2500芯(-600)",
     u"ch 1000 2375 500 0 \"S-3",
-    u"cv 1250 2000 0 4785 \"φ100x245(R)FL+2500芯(-600)",
+    u"cv 1250 2000 0 -4785 \"φ100x245(R)FL+2500芯(-600)",
     u"ch 0 0 500 0 \"X1通り",
 };
 
 TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
     ListSource source = Read(WithTexts(kTooClosePair));
-    EXPECT_EQ(TextHeight(source), 250);
-    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
+    SleeveList list = PlacedList(source);
     ASSERT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(RowCells(list, list.rows[0]), (std::array<std::u16string, 10>{u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
-                                                                           u"S-4", u"250", u"300", u"間隔不足"}));
+    EXPECT_EQ(RowCells(list, list.rows[0]),
+              (std::array<std::u16string, kColumns>{u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600", u"S-4", u"250",
+                                                    u"300", u"間隔不足", u""}));
     EXPECT_EQ(RowCells(list, list.rows[1])[0], u"S-4");
+    EXPECT_EQ(RowCells(list, list.rows[1])[10], u"新規");
+    list.rows[1].new_number.reset();
+    EXPECT_EQ(RowCells(list, list.rows[1])[10], u"置き場なし");
     EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"X1通り"});
     EXPECT_EQ(list.too_close, 2);
 }
@@ -61,12 +66,12 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
 TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCrLf) {
     std::vector<std::u16string> texts = kTooClosePair;
     texts.push_back(u"ch -5000.5 -7000.5 4785 0 \"φ100x245(A,\"B\")FL+2500芯(-600)");
-    SleeveList list = BuildSleeveList(Read(WithTexts(texts)).selection, 250);
+    SleeveList list = PlacedList(Read(WithTexts(texts)));
     EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定\r\n"
-                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足\r\n"
-                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足\r\n"
-                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-5000,-7000,S-3,10818,300,OK\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
+                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,\r\n"
+                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規\r\n"
+                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-5000,-7000,S-3,10818,300,OK,新規\r\n"));
 }
 
 TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
@@ -91,23 +96,42 @@ TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
     EXPECT_EQ(PlaceListCsv(u"", u"/tmp/w", u'/').path, u"/tmp/w/スリーブ一覧.csv");
 }
 
-TEST(SleeveListOutput, NumberingDrawsTheNewNumbersAboveTheirLabelsOnly) {
+TEST(SleeveListOutput, NumberingDrawsTheNewNumbersInTheirLabelsStateWhereTheyReadBack) {
     ListSource source = Read(WithTexts(kTooClosePair));
-    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
-    NumberingOutput out = BuildNumbering(source, list);
+    NumberingOutput out = BuildNumbering(source, PlacedList(source));
     ASSERT_EQ(out.error, u"");
-    // S-4 at 1.5 text heights above its label; "S-4" three half-width characters of 125.
-    EXPECT_EQ(out.lines, (std::vector<std::u16string>{u"cn2", u"ch 1250 2375 375 0 \"S-4", u""}));
+    // Before the vertical label's start it would stand on the other label: after its end, in its
+    // direction, "S-4" three half-width characters of 125; the current state again at the end.
+    EXPECT_EQ(out.lines, (std::vector<std::u16string>{u"lg0", u"ly0", u"cn2", u"cv 1250 -2910 0 -375 \"S-4", u"lg0",
+                                                      u"ly0", u"cn2", u""}));
+    EXPECT_EQ(out.notice, u"");
     std::string bytes = text::EncodeLines(out.lines);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");
 
-    // The free-size type at the layer group's scale: 4 high at 50 makes 200, numbers 300 above.
+    // The free-size type at the layer group's scale: 4 high at 50 makes 200, the number half of
+    // that before the label's start.
     std::vector<std::u16string> lines = WithTexts({u"ch 10 20 4785 0 \"φ100x245(R)FL+2500芯(-600)"});
     lines.push_back(u"lg1");
     lines.push_back(u"cn0 3 4 1 5");
     ListSource free = Read(lines);
-    NumberingOutput free_out = BuildNumbering(free, BuildSleeveList(free.selection, TextHeight(free)));
-    EXPECT_EQ(free_out.lines, (std::vector<std::u16string>{u"cn0 3 4 1 5", u"ch 10 320 325 0 \"S-1", u""}));
+    NumberingOutput free_out = BuildNumbering(free, PlacedList(free));
+    EXPECT_EQ(free_out.lines, (std::vector<std::u16string>{u"lg1", u"ly0", u"cn0 3 4 1 5", u"ch -415 20 325 0 \"S-1",
+                                                           u"lg1", u"ly0", u"cn0 3 4 1 5", u""}));
+}
+
+TEST(SleeveListOutput, TheLabelsOwnStateIsWrittenBeforeItsNumbersAndTheCurrentOneAfter) {
+    std::vector<std::u16string> lines = Host();
+    for (std::u16string line : {u"#", u"lg2", u"ly5", u"cn3", u"ch 0 0 4785 0 \"φ100x245(R)FL+2500芯(-600)", u"lg0",
+                                u"ly1", u"cn0 3 4 1 5", u"ch 0 9000 4785 0 \"φ100x245(R)FL+2500芯(-600)"})
+        lines.push_back(line);
+    ListSource source = Read(lines);
+    NumberingOutput out = BuildNumbering(source, PlacedList(source));
+    ASSERT_EQ(out.error, u"");
+    // Type 3 at layer group 2's 100: 300 high, "S-2" 150 + 50 + 150 + 50 + 150 long; the free size
+    // at 100 (S-1 in reading order, the state read second).
+    EXPECT_EQ(out.lines, (std::vector<std::u16string>{u"lg2", u"ly5", u"cn3", u"ch -700 0 550 0 \"S-2", u"lg0", u"ly1",
+                                                      u"cn0 3 4 1 5", u"ch -850 9000 650 0 \"S-1", u"lg0", u"ly0",
+                                                      u"cn2", u""}));
 }
 
 TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLines) {
@@ -132,20 +156,32 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
             if (line.substr(0, c.drop.size()) != c.drop) lines.push_back(line);
         if (!c.add.empty()) lines.push_back(std::u16string(c.add));
         ListSource source = Read(lines);
-        NumberingOutput out = BuildNumbering(source, BuildSleeveList(source.selection, TextHeight(source)));
+        NumberingOutput out = BuildNumbering(source, PlacedList(source));
         EXPECT_EQ(out.error, c.message) << c.what;
         EXPECT_TRUE(out.lines.empty()) << c.what;
     }
 }
 
+TEST(SleeveListOutput, NoNumberIsDrawnPastTheLargestTheListReads) {
+    ListSource source = Read(WithTexts({u"ch 0 0 4785 0 \"φ100x245(R)FL+2500芯(-600)", u"ch -600 0 500 0 \"S-999999999999999",
+                                        u"ch 0 9000 4785 0 \"φ100x245(R)FL+2500芯(-600)"}));
+    SleeveList list = PlacedList(source);
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[1].number, kLargestNumber + 1);
+    NumberingOutput out = BuildNumbering(source, list);
+    EXPECT_EQ(out.error, u"番号が S-999999999999999 を超えるので、番号を作図できません。");
+    EXPECT_TRUE(out.lines.empty());
+}
+
 TEST(SleeveListOutput, ANumberedSelectionReadsAsNumberedTheSecondTime) {
     ListSource source = Read(WithTexts(kTooClosePair));
-    SleeveList list = BuildSleeveList(source.selection, TextHeight(source));
+    SleeveList list = PlacedList(source);
     std::vector<std::u16string> texts = kTooClosePair;
     std::vector<std::u16string> drawn = BuildNumbering(source, list).lines;
-    texts.insert(texts.end(), drawn.begin() + 1, drawn.end() - 1);
-    SleeveList again = BuildSleeveList(Read(WithTexts(texts)).selection, TextHeight(source));
+    texts.insert(texts.end(), drawn.begin(), drawn.end() - 1);
+    SleeveList again = PlacedList(Read(WithTexts(texts)));
     EXPECT_FALSE(again.CanNumber());
+    for (Sleeve& row : list.rows) row.number_drawn = true;  // drawn now
     EXPECT_EQ(text::EncodeLines(ListCsvLines(again)), text::EncodeLines(ListCsvLines(list)));
 }
 

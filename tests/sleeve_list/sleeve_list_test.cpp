@@ -8,13 +8,15 @@
 #include <cmath>
 #include <random>
 
+#include "exchange/text_type.h"
 #include "sleeve_list/list_output.h"
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
 namespace {
 
-// A selected text as the host places it.
+// A selected text as the host places it: along x, as long as the host sets it in square characters
+// of the text height, half-width ones half as wide.
 struct Placed {
     double x, y;
     std::u16string text;
@@ -22,11 +24,13 @@ struct Placed {
 
 SleeveList Build(const std::vector<Placed>& texts, double text_height) {
     exchange::Selection selection;
-    for (const Placed& t : texts) selection.Add(t.x, t.y, t.text);
-    return BuildSleeveList(selection, text_height);
+    selection.SetState({.type = 2, .layer_group = 0, .height = text_height});
+    const exchange::TextSize size{text_height, text_height, 0};
+    for (const Placed& t : texts) selection.Add({t.x, t.y, exchange::TextLength(t.text, size), 0}, t.text);
+    return BuildSleeveList(selection);
 }
 
-constexpr double kHeight = 250;  // text type 2 at scale 100
+constexpr double kHeight = 250;  // text type 2 at scale 100: a label 3375 long, "S-3" 375
 
 std::u16string Label(std::u16string_view diameter = u"φ100", std::u16string_view height = u"2500") {
     return std::u16string(diameter) + u"x245(R)FL+" + std::u16string(height) + u"芯(-600)";
@@ -49,6 +53,8 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     } cases[] = {
         {"a label", At(0, 0, Label()), true},
         {"full-width digits and brackets", At(0, 0, u"φ１００x２４５（Ｒ）FL+２５００芯(-６００)"), true},
+        {"as drafters type it", At(0, 0, u" Φ100×245(R) ＦＬ＋2500 芯(-600)"), true},
+        {"no 芯", At(0, 0, u"φ100x245(R)FL+2500(-600)"), false},
         {"a centre height below the floor", At(0, 0, Label(u"φ100", u"-100")), true},
         {"a depth written with two minus signs", At(0, 0, u"φ100x245(R)FL+2500芯(--600)"), true},
         {"a fraction after FL+", At(0, 0, Label(u"φ100", u"2500.5")), false},
@@ -80,17 +86,21 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     EXPECT_EQ(s.depth, -600);
 }
 
-TEST(SleeveList, ANumberBelongsToTheNearestLabelWithinThreeTextHeights) {
+TEST(SleeveList, ANumberBelongsToTheLabelWhoseBoxIsNearestWithinTwoOfItsHeights) {
+    // The label's box: x from 0 to 3375, y from 0 to 250.
     struct Case {
         const char* what;
         Placed number;
         int64_t kept;  // 0: the number is listed with the texts that are no label
     } cases[] = {
-        {"S-3 right above", At(0, 375, u"S-3"), 3},
+        {"S-3 1.5 heights above, as numbers were drawn before", At(0, 375, u"S-3"), 3},
+        {"before the start on the baseline", At(-500, 0, u"S-3"), 3},
         {"full-width", At(0, 375, u"Ｓ－３"), 3},
         {"leading zeros", At(0, 375, u"S-007"), 7},
-        {"just within 3 text heights", At(749.9, 0, u"S-3"), 3},
-        {"at 3 text heights", At(750, 0, u"S-3"), 0},
+        {"on the label", At(1000, 100, u"S-3"), 3},
+        {"just within 2 heights after its end", At(3874.9, 0, u"S-3"), 3},
+        {"at 2 heights", At(3875, 0, u"S-3"), 0},
+        {"just within 2 heights above its middle", At(1500, 749.9, u"S-3"), 3},
         {"S-0 is no number", At(0, 375, u"S-0"), 0},
         {"lower case", At(0, 375, u"s-3"), 0},
         {"a letter after the digits", At(0, 375, u"S-3a"), 0},
@@ -113,12 +123,34 @@ TEST(SleeveList, ANumberBelongsToTheNearestLabelWithinThreeTextHeights) {
     }
 }
 
+TEST(SleeveList, OnEqualDistanceTheNearerStartPointThenTheFirstLabelTakesTheNumber) {
+    // Two labels one above the other, the number's box halfway: 250 from both boxes.
+    struct Case {
+        const char* what;
+        double lower_x, upper_x;  // where the labels start
+        double upper_number;
+    } cases[] = {
+        {"both starts 500 away: the first in the host's order", 0, 0, 0},
+        {"the upper start nearer", -200, 0, 3},
+        {"the lower start nearer", 0, 200, 0},
+    };
+    for (const Case& c : cases) {
+        SleeveList list = Build(std::vector<Placed>{At(c.lower_x, 0, Label()), At(c.upper_x, 1000, Label(u"φ150")),
+                                                    At(0, 500, u"S-3")},
+                                kHeight);
+        ASSERT_EQ(list.rows.size(), 2u) << c.what;
+        const Sleeve& upper = list.Diameter(list.rows[0]) == u"φ150" ? list.rows[0] : list.rows[1];
+        EXPECT_EQ(upper.number_drawn ? upper.number : 0, c.upper_number) << c.what;
+        EXPECT_TRUE(list.not_labels.empty()) << c.what;
+    }
+}
+
 TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber) {
     SleeveList list = Build(
         std::vector<Placed>{
             At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
-            At(400, 0, Label(u"φ150")), At(300, 100, u"S-2"),  // nearer to the second label
-            At(5000, 0, u"X1通り"),
+            At(4000, 0, Label(u"φ150")), At(3500, 0, u"S-2"),  // before the second label, after the first
+            At(9000, 0, u"X1通り"),
         },
         kHeight);
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{2, 4}));
@@ -163,7 +195,7 @@ TEST(SleeveList, NewNumbersFollowTheHighestInReadingOrder) {
 std::array<std::u16string, 4> PairCells(const Placed& a, const Placed& b) {
     SleeveList list = Build(std::vector<Placed>{a, b}, kHeight);
     EXPECT_EQ(list.rows.size(), 2u);
-    std::array<std::u16string, 10> cells = RowCells(list, list.rows.at(0));
+    std::array<std::u16string, kColumns> cells = RowCells(list, list.rows.at(0));
     return {cells[6], cells[7], cells[8], cells[9]};
 }
 
@@ -211,7 +243,7 @@ TEST(SleeveList, TheNeighbourHasTheSmallestRatioOfDistanceToSpacingTiesTheSmalle
 TEST(SleeveList, OneLabelStandsAloneAndDuplicateNumbersAreTold) {
     SleeveList one = Build(std::vector<Placed>{At(0, 0, Label())}, kHeight);
     EXPECT_EQ(RowCells(one, one.rows.at(0)),
-              (std::array<std::u16string, 10>{u"S-1", u"φ100", u"245", u"(R)", u"2500", u"600", u"", u"", u"", u"OK"}));
+              (std::array<std::u16string, kColumns>{u"S-1", u"φ100", u"245", u"(R)", u"2500", u"600", u"", u"", u"", u"OK", u"置き場なし"}));
 
     SleeveList none = Build(std::vector<Placed>{At(0, 0, u"X1通り")}, kHeight);
     EXPECT_TRUE(none.rows.empty());
@@ -231,7 +263,7 @@ TEST(SleeveList, OneLabelStandsAloneAndDuplicateNumbersAreTold) {
 }
 
 TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
-    for (double height : {0.0, -1.0, double(NAN), double(INFINITY)}) {
+    for (double height : {0.0, -1.0}) {
         SleeveList list = Build(
             std::vector<Placed>{At(100, 0, Label()), At(0, 1, Label()), At(0, 0, Label()), At(0, 20, u"S-1")},
             height);
@@ -242,20 +274,24 @@ TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
     }
 }
 
-// The grid's neighbours are those of comparing every pair, for labels spread evenly, bunched, in
-// a line along a beam, and with a stray label far away.
-TEST(SleeveList, TheGridFindsTheNeighboursThatComparingEveryPairFinds) {
+// The neighbours are those of comparing every pair (on a tie the earlier row), for labels spread
+// evenly, bunched, in a line along a beam, with a stray label far away, all on one point, on a
+// square pitch where many pairs tie, and with one enormous sleeve among small ones.
+TEST(SleeveList, TheNeighboursAreThoseThatComparingEveryPairFinds) {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> spread(0, 20000);
     std::normal_distribution<double> bunch(0, 300);
     const std::u16string_view diameters[] = {u"φ50", u"φ100", u"φ150", u"φ250"};
-    for (int layout = 0; layout < 4; ++layout) {
+    for (int layout = 0; layout < 7; ++layout) {
         std::vector<Placed> texts;
         for (int i = 0; i < 400; ++i) {
             double x = layout == 1 ? bunch(random) : spread(random);
             double y = layout == 1 ? bunch(random) : layout == 2 ? 5000 : spread(random);
+            if (layout == 4) x = y = 1000;
+            if (layout == 5) x = (i % 20) * 500, y = (i / 20) * 500;
             std::u16string height = text::NumberText(2500 + 10 * (i % 7));
-            texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameters[i % 4], height)));
+            std::u16string_view diameter = layout == 6 ? (i == 200 ? u"φ100000" : u"φ50") : diameters[i % 4];
+            texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameter, layout == 5 ? u"2500" : height)));
         }
         if (layout == 3) texts.push_back(At(9e11, -9e11, Label()));
         SleeveList list = Build(texts, kHeight);

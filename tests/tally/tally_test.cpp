@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/codepage.h"
+
 namespace brenvik::tally {
 namespace {
 
@@ -25,16 +27,20 @@ TEST(Tally, GroupsByDiameterLengthAndTypeAndOrdersByNumberThenStandardType) {
         Label(u"φ150", u"245", u"(R)"),           // φ150 after φ100, before any text order would
         Label(u"φ100", u"245", u"(VP)"),          // no standard type: after the standard ones
         Label(u"φ100", u"245", u"(AB)"),          // ... in text order
+        Label(u"φ100", u"245", u"(ABCDEFGA)"),    // longer types whose first eight characters agree
+        Label(u"φ100", u"245", u"(ABCDEFG0)"),
+        Label(u"φ100", u"245", u"(ABCDEFG)"),
         Label(u"φ100", u"245.0", u"(R)"),         // the same length as a number
     };
     Tally t = CountLabels(texts);
     std::vector<TallyRow> want = {
         {u"φ75", u"245", u"(R)", 1},  {u"φ100", u"245", u"(R)", 3},  {u"φ100", u"245", u"(D)", 1},
-        {u"φ100", u"245", u"(AB)", 1}, {u"φ100", u"245", u"(VP)", 1}, {u"φ100", u"1000", u"(R)", 1},
+        {u"φ100", u"245", u"(AB)", 1}, {u"φ100", u"245", u"(ABCDEFG)", 1}, {u"φ100", u"245", u"(ABCDEFG0)", 1},
+        {u"φ100", u"245", u"(ABCDEFGA)", 1}, {u"φ100", u"245", u"(VP)", 1}, {u"φ100", u"1000", u"(R)", 1},
         {u"φ150", u"245", u"(R)", 1},
     };
     EXPECT_EQ(t.rows, want);
-    EXPECT_EQ(t.counted, 9);
+    EXPECT_EQ(t.counted, 12);
     EXPECT_TRUE(t.not_labels.empty());
 }
 
@@ -71,7 +77,9 @@ TEST(Tally, TextsThatAreNoLabelAreListedInTheirOrder) {
         {"a diameter that is no number", u"φAAx245(R)FL+2500芯(-600)"},
         {"a blank inside", u"φ100x245(R)FL+2500芯(-600) 追加"},
         {"a control character in the pipe type", u"φ100x245(R\x01)FL+2500芯(-600)"},
-        {"full-width FL+", u"φ100x245(R)ＦＬ＋2500芯(-600)"},
+        {"no 芯", u"φ100x245(R)FL+2500(-600)"},
+        {"no brackets", u"φ100x245 R FL+2500芯 -600"},
+        {"a sleeve number of 16 digits", u"S-1234567890123456"},
     };
     std::vector<std::u16string> texts = {Label(u"φ100", u"245", u"(R)")};
     for (const Case& c : cases) texts.push_back(c.text);
@@ -79,6 +87,41 @@ TEST(Tally, TextsThatAreNoLabelAreListedInTheirOrder) {
     EXPECT_EQ(t.counted, 1);
     ASSERT_EQ(t.not_labels.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(t.not_labels[i], cases[i].text) << cases[i].why;
+}
+
+TEST(Tally, LabelsAsDraftersTypeThemCountInTheirGroupAndNumbersApart) {
+    std::vector<std::u16string> texts = {
+        u"φ100x245(R)FL+2500芯(-600)", u"Φ100x245(R)FL+2500芯(-600)",  u"φ100×245(R)FL+2500芯(-600)",
+        u"φ100Ｘ245(R)ＦＬ＋2500芯(-600)", u" φ100x245(R) FL+2500 芯(-600)", u"S-1", u"Ｓ－２", u"X1通り",
+    };
+    Tally t = CountLabels(texts);
+    EXPECT_EQ(t.rows, (std::vector<TallyRow>{{u"φ100", u"245", u"(R)", 5}}));
+    EXPECT_EQ(t.counted, 5);
+    EXPECT_EQ(t.numbers, 2);
+    EXPECT_EQ(t.not_labels, std::vector<std::u16string>{u"X1通り"});
+}
+
+// A selection's texts count alike whether they are read from their bytes or as characters, and
+// groups of both kinds join.
+TEST(Tally, ASelectionCountsAsItsTexts) {
+    std::vector<std::u16string> texts = {
+        Label(u"φ100", u"245", u"(汚)"), u"φ１００x２４５(汚)FL+2500芯(-600)", Label(u"Φ100", u"245.0", u"(汚)"),
+        Label(u"φ75", u"245", u"(ｶﾞｽ)"), Label(u"φ75", u"245", u"(ガス)"), Label(u"φ0100", u"245", u"(R)"),
+        u"S-3", u"S-0", u"φ100x245(R)FL+2500芯(-600) 追加", u"配管", Label(u"φ100", u"245", u"(R)", u"abc"),
+    };
+    exchange::Selection selection;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i % 4 == 3)
+            selection.Add(0, 0, texts[i]);
+        else
+            selection.AddEncoded({}, text::ToCp932(texts[i]));
+    }
+    Tally from_selection = CountLabels(selection), from_texts = CountLabels(texts);
+    EXPECT_EQ(from_selection.rows, from_texts.rows);
+    EXPECT_EQ(from_selection.counted, from_texts.counted);
+    EXPECT_EQ(from_selection.numbers, 1);
+    EXPECT_EQ(from_selection.not_labels, from_texts.not_labels);
+    EXPECT_EQ(from_selection.rows.size(), 4u);  // φ75 (ｶﾞｽ) twice, φ100 (汚) thrice, φ0100 and φ100 (R) apart
 }
 
 TEST(Tally, NothingSelectedGivesAnEmptyTally) {

@@ -16,6 +16,25 @@ pass() { echo "ok   $1"; }
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 finish() { [ "$failures" -eq 0 ]; }
 
+# A control's part of a transcript's last dump, as the dump writes it: "NAME":{…} (no control's
+# part holds a brace of its own), read with the helpers below, not with a JSON tool.
+dumped() {  # TRANSCRIPT NAME
+  tail -n 1 "$1" | grep -o "\"$2\":{[^}]*}" | head -n 1
+}
+# A property of such a part: a string's text or a number, a list's entries one to a line.
+property() {  # PART KEY
+  local value
+  value=$(grep -o "\"$2\":\(\"[^\"]*\"\|\[[^]]*\]\|[^,}]*\)" <<< "$1" | head -n 1)
+  value=${value#\"$2\":}
+  case $value in
+    '[]') ;;
+    '["'*) value=${value#\[\"}; printf '%s\n' "${value%\"\]}" | sed 's/","/\n/g' ;;
+    '['*) value=${value#\[}; printf '%s\n' "${value%\]}" | tr , '\n' ;;
+    '"'*) value=${value#\"}; printf '%s\n' "${value%\"}" ;;
+    *) printf '%s\n' "$value" ;;
+  esac
+}
+
 # Ends a test that plays on the shared drawings, saying so, when the clone has none beside it.
 skip_without_samples() {  # WHAT
   if [ ! -d "$scenarios/../../../shared/jww-samples" ]; then

@@ -219,17 +219,19 @@ else
   ls "$t/tally-csv" >&2
 fi
 
-# The sleeve list: from the list, Tab past the other texts to "番号を作図", and Enter presses it;
-# the new numbers come back to the host after its text type, as the script runner writes them.
+# The sleeve list: from the list, Tab past the other texts and the first new number to "番号を作図",
+# and Enter presses it; the new numbers come back to the host after their labels' layer and text
+# type, as the script runner writes them.
 list_number() {
   tally_to_front "$1" 680
-  xdotool key Tab Tab Return
+  xdotool key Tab Tab Tab Return
 }
 window_waiter=wait_list host_run "$t/list" brenvik-list.bat list_number "${selection[@]}"
-if [ "$(read_back "$t/list" | head -n 1)" = cn3 ] && [ "$(read_back "$t/list" | grep -c '"S-[123]$')" -eq 3 ]; then
-  pass "host: the sleeve list's new numbers come back to the host after its text type"
+if [ "$(read_back "$t/list" | head -n 3 | tr '\n' ' ')" = "lg0 ly0 cn3 " ] &&
+   [ "$(read_back "$t/list" | grep -c '"S-[123]$')" -eq 3 ]; then
+  pass "host: the sleeve list's new numbers come back to the host after their labels' layer and text type"
 else
-  fail "host: the sleeve list's new numbers come back to the host after its text type"
+  fail "host: the sleeve list's new numbers come back to the host after their labels' layer and text type"
   read_back "$t/list" | head -n 5 >&2
 fi
 if [ -x "$headless" ]; then

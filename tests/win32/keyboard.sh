@@ -6,6 +6,10 @@
 # Then the pipe-type list by its keys: F4 and Alt+Down drop it down, Alt+Up closes it, Enter
 # there takes the entry picked with Down (the label follows) and closes it; Esc closes a dropped
 # list and nothing more; Esc on a closed list is "中　止": the program ends and writes nothing.
+# Alt+Down as a person presses it, Alt let go before the next key: Down and Enter then pick in
+# the open list, one Esc closes it and a second ends the dialog (nothing is left in the window's
+# menu mode, where Down would open the system menu and Esc only leave that mode). Leaves
+# BUILD_DIR/keyboard-dropped.png, the pipe types dropped down that way, for a person to look at.
 #   keyboard.sh BUILD_DIR      (Wine set up by scripts/wine-env, a display)
 set -euo pipefail
 build=$1
@@ -100,9 +104,9 @@ keys Escape
 check_dropped no "Esc closes the dropped pipe types"
 touch "$t/dropped.done"
 wait "$runner" || true
-state=$(tail -n 1 "$t/dropped.jsonl")
 # Down picked (D) from the typed (R), the label took it, and Enter moved it to the top.
-got=$(jq -r '[.state.Combo2.Text, .state.Combo2.List[0], .state.Text7.Text] | join(" ")' <<< "$state" 2>&1 || true)
+combo2=$(dumped "$t/dropped.jsonl" Combo2)
+got="$(property "$combo2" Text) $(property "$combo2" List | head -n 1) $(property "$(dumped "$t/dropped.jsonl" Text7)" Text)"
 want="(D) (D) φ100x240(D)FL+2500芯(-600)"
 [ "$got" = "$want" ] && pass "keyboard: Down and Enter in the dropped list take (D), and Esc keeps it" ||
   fail "keyboard: Down and Enter in the dropped list take (D), and Esc keeps it ($got)"
@@ -129,4 +133,54 @@ wait "$runner" || true
 [ "$(tail -n 1 "$t/cancelled.jsonl")" = '{"event":"end"}' ] && [ ! -e "$t/cancelled/temp.txt" ] &&
   [ ! -e "$t/cancelled/brenvik_int.dat" ] && pass "keyboard: Esc writes neither temp.txt nor the settings" ||
   fail "keyboard: Esc writes neither temp.txt nor the settings"
+
+# Alt+Down, Alt let go; then Down and Enter, each on its own: the first entry, then the next.
+launch alt_released
+keys Tab
+keys alt+Down
+check_dropped yes "Alt+Down, Alt let go, drops the pipe types down"
+shot=$build/keyboard-dropped.png
+import -window root "$shot"
+# The drop-down shows its entries: dark text on its light ground.
+drop=$(xdotool search --onlyvisible --classname '^brenvik-script\.exe$' 2>/dev/null | grep -vx "$id" | head -n 1 || true)
+written=0
+if [ -n "$drop" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$drop")"
+  written=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colorspace Gray -threshold 50% -negate \
+    -format "%[fx:int(mean*w*h+0.5)]" info:)
+fi
+[ "$written" -gt 100 ] && pass "keyboard: the screenshot shows the dropped list's entries" ||
+  fail "keyboard: the screenshot shows the dropped list's entries ($written dark pixels)"
+keys Down
+keys Return
+check_dropped no "Down, then Enter, take the first entry and close the list"
+keys alt+Down
+check_dropped yes "Alt+Down, Alt let go, drops them down again"
+keys Down
+keys Return
+check_dropped no "Down, then Enter, take the next entry and close the list"
+touch "$t/alt_released.done"
+wait "$runner" || true
+combo2=$(dumped "$t/alt_released.jsonl" Combo2)
+got="$(property "$combo2" Text) $(property "$combo2" List | head -n 2 | tr '\n' ' ')"
+[ "$got" = "(D) (D) (R) " ] && pass "keyboard: Alt+Down, Down, Enter took (R), then (D), each to the top" ||
+  fail "keyboard: Alt+Down, Down, Enter took (R), then (D), each to the top ($got)"
+
+# Alt+Down, Alt let go; one Esc closes the list, a second ends the dialog.
+launch alt_escape
+keys Tab
+keys alt+Down
+check_dropped yes "Alt+Down, Alt let go, drops the pipe types down"
+keys Escape
+check_dropped no "one Esc closes the list that Alt+Down dropped"
+kill -0 "$runner" 2>/dev/null && pass "keyboard: the dialog stays open after that Esc" ||
+  fail "keyboard: the dialog stays open after that Esc"
+keys Escape
+if ended; then
+  pass "keyboard: a second Esc ends the dialog"
+else
+  touch "$t/alt_escape.done"
+  fail "keyboard: a second Esc ends the dialog"
+fi
+wait "$runner" || true
 finish

@@ -43,7 +43,8 @@ black=$(count 130 112 290 1 10% "#000000")
 [ "$black" -gt 250 ] && pass "look: the figure's lines are drawn" || fail "look: the figure's lines are drawn ($black)"
 # Combo4 at 4800,1005 twips: in its closed box, a swatch of the picked entry's colour (0x00BBGGRR
 # in the dump) stands before the name, about 14 x 9 pixels inside its frame.
-data=$(tail -n 1 "$t/transcript.jsonl" | jq -r '.state.Combo4 | .ItemData[.ListIndex]')
+combo4=$(dumped "$t/transcript.jsonl" Combo4)
+data=$(property "$combo4" ItemData | sed -n "$(($(property "$combo4" ListIndex) + 1))p")
 colour=$(printf '#%02X%02X%02X' $((data & 255)) $((data >> 8 & 255)) $((data >> 16 & 255)))
 swatch=$(count 324 71 18 13 5% "$colour")
 [ "$swatch" -gt 100 ] && pass "look: the colour list shows the picked colour's swatch" ||
