@@ -40,10 +40,10 @@ void SleeveListWindow::Form_Load() {
         source_ = std::move(read.source);
         list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
         places_.emplace(source_.selection, list_);
-        places_->Place(list_, source_.host, source_.selection);
-        // The texts live on in the list and their boxes in the places; numbering needs only the
-        // header, the heights and the states.
+        // The texts live on in the list and their boxes in the places; placing and numbering need
+        // only the header, the heights and the states.
         source_.selection.DropTexts();
+        places_->Place(list_, source_.host, source_.selection);
     });
     ShowRows();
     // A first number typed while the selection was read counts from now on.

@@ -38,7 +38,7 @@ std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Slee
                                             u"",
                                             u"",
                                             std::u16string(VerdictText(row.verdict)),
-                                            row.number_drawn ? u"" : row.new_number ? u"新規" : u"置き場なし"};
+                                            row.number_drawn ? u"" : list.Place(row) ? u"新規" : u"置き場なし"};
     if (row.neighbour) {
         cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
         cells[7] = text::NumberText(text::RoundHalfEven(row.distance));
@@ -133,7 +133,7 @@ NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list) {
     for (size_t r = 0; r < list.rows.size(); ++r) {
         const Sleeve& row = list.rows[r];
         if (row.number_drawn) continue;
-        if (row.new_number)
+        if (list.Place(row))
             drawn.push_back(static_cast<uint32_t>(r));
         else
             unplaced.push_back(row.number);
@@ -187,7 +187,7 @@ NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list) {
                 continue;
             }
             ++next;
-            const exchange::TextBox& place = *row.new_number;
+            const exchange::TextBox& place = *list.Place(row);
             line = std::u16string(place.vertical ? u"cv " : u"ch ") + text::NumberText(place.x) + u" " +
                    text::NumberText(place.y) + u" " + text::NumberText(WrittenCoordinate(place.ux * place.length)) +
                    u" " + text::NumberText(WrittenCoordinate(place.uy * place.length)) + u" \"" +

@@ -43,8 +43,8 @@ private:
 };
 
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
-std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange::TextBox& box, std::u16string_view text,
-                                SharedTexts& diameters, SharedTexts& types) {
+std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
+                                SharedTexts& types) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
@@ -53,7 +53,6 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange:
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
-    s.box = box;
     s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
     s.length = text::Val(*parts->pipe_length);
     s.height = text::Val(parts->centre_height);
@@ -209,13 +208,13 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], selection.Box(i), text, diameters, types)) {
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
             // A row names its neighbour in 32 bits; so many labels would not fit in memory anyway.
             if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
             s->text = i;
             s->state = selection.StateIndex(i);
-            boxes.push_back(s->box);
-            reach.push_back(kNumberReach * s->box.height);
+            boxes.push_back(selection.Box(i));
+            reach.push_back(kNumberReach * boxes.back().height);
             labels.push_back(std::move(*s));
             listed[i] = true;
         } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
@@ -248,10 +247,11 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
         at[l] = {labels[l].x, labels[l].y};
-        heights[l] = labels[l].box.height > 0 ? labels[l].box.height : 0;  // NaN too
+        const double height = search.Box(l).height;
+        heights[l] = height > 0 ? height : 0;  // NaN too
     }
     std::vector<size_t> rank = ReadingOrder(at, heights);
-    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = rank[l];
+    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = static_cast<uint32_t>(rank[l]);
     step(0.6);
     NumberNewLabels(list, std::nullopt);
     step(1);
@@ -264,7 +264,7 @@ void NumberNewLabels(SleeveList& list, std::optional<int64_t> first) {
     for (Sleeve& s : list.rows) {
         if (s.number_drawn) continue;
         fresh.push_back(&s);
-        s.new_number.reset();
+        s.place = Sleeve::kNoPlace;
     }
     std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
     for (Sleeve* s : fresh) s->number = next++;

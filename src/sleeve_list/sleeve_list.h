@@ -44,15 +44,16 @@ struct Sleeve {
     std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
     uint32_t diameter = 0;       // its text in SleeveList::diameters
     uint32_t type = 0;           // its text in SleeveList::types
+    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
+    uint32_t reading = 0;        // its place in reading order
+    size_t text = 0;             // the label's place among the selected texts; its box is the text's
+    // Where its new number goes, in SleeveList::places; kNoPlace while it has none to draw, or no
+    // place qualifies.
+    uint32_t place = kNoPlace;
     bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
 
-    size_t text = 0;             // the label's place among the selected texts
-    exchange::TextBox box;       // the label's box
-    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
-    size_t reading = 0;          // its place in reading order
-    // Where its new number goes; nothing while it has none to draw, or no place qualifies.
-    std::optional<exchange::TextBox> new_number;
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
 };
 
 struct SleeveList {
@@ -62,6 +63,7 @@ struct SleeveList {
     std::vector<std::u16string> diameters;   // "φ100", each once
     std::vector<std::u16string> types;       // "(R)", each once
     std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
+    std::vector<exchange::TextBox> places;    // the new numbers' places, of the rows that have one
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
@@ -69,6 +71,10 @@ struct SleeveList {
     size_t NewCount() const;
     std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
     std::u16string_view Type(const Sleeve& row) const { return types[row.type]; }
+    // Where the row's new number goes; nullptr for none.
+    const exchange::TextBox* Place(const Sleeve& row) const {
+        return row.place < places.size() ? &places[row.place] : nullptr;
+    }
 };
 
 // A number's reach: it belongs to a label whose box comes nearer to its own box than this many of
