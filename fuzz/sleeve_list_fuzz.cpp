@@ -93,10 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // lies on no other text and reads back as its label's.
     NumberingOutput out = BuildNumbering(read.source, list);
     for (const Sleeve& s : list.rows) {
-        if (!s.new_number) continue;
+        const exchange::TextBox* place = list.Place(s);
+        if (!place) continue;
         if (s.number_drawn) __builtin_trap();
         for (size_t i = 0; i < selection.texts.size(); ++i)
-            if (i != s.text && exchange::Distance(*s.new_number, selection.Box(i)) <= 0) __builtin_trap();
+            if (i != s.text && exchange::Distance(*place, selection.Box(i)) <= 0) __builtin_trap();
     }
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)

@@ -599,7 +599,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     return result;
 }
 
-JwcTempResult ReadJwcTempFile(Selection* selection) {
+JwcTempResult ReadJwcTempFile(Selection* selection, const text::Steps& steps) {
     if (selection) {
         const double longest_line = selection->longest_line;
         *selection = {};
@@ -609,6 +609,7 @@ JwcTempResult ReadJwcTempFile(Selection* selection) {
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     if (selection) selection->Reserve(file->Size());
     text::LineReader reader(std::move(*file));
+    reader.OnRead(steps);
     return ParseJwcTemp(reader, selection);
 }
 
@@ -634,10 +635,10 @@ HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_lin
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile(double longest_line) {
+HostSelectionResult ReadHostSelectionFile(double longest_line, const text::Steps& steps) {
     Selection selection;
     selection.longest_line = longest_line;
-    JwcTempResult header = ReadJwcTempFile(&selection);
+    JwcTempResult header = ReadJwcTempFile(&selection, steps);
     return FromReader(std::move(header), std::move(selection));
 }
 

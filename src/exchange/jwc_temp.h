@@ -180,8 +180,8 @@ struct JwcTempResult {
 // host's lines in any order, the last of a kind counting, as the dialog reads them.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
-// Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
+// Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr, const text::Steps& steps = {});
 
 // The header and the selection, for the windows that work on a range selection of texts.
 struct HostSelection {
@@ -199,8 +199,10 @@ struct HostSelectionResult {
 HostSelectionResult ReadHostSelection(std::string_view bytes,
                                       double longest_line = std::numeric_limits<double>::infinity());
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-HostSelectionResult ReadHostSelectionFile(double longest_line = std::numeric_limits<double>::infinity());
+// Reads "jwc_temp.txt" of the working folder in one pass, keeping lines of other than a chain line
+// type up to `longest_line` long; `steps` is told how much of it has been read.
+HostSelectionResult ReadHostSelectionFile(double longest_line = std::numeric_limits<double>::infinity(),
+                                          const text::Steps& steps = {});
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

@@ -18,7 +18,9 @@ inline constexpr double kLongestSleeveSide = 5000;
 // Reads the interchange file's bytes held in memory (tests, the fuzzer, the benchmarks).
 inline SourceResult ReadListSource(std::string_view bytes) { return exchange::ReadHostSelection(bytes, kLongestSleeveSide); }
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-inline SourceResult ReadListSourceFile() { return exchange::ReadHostSelectionFile(kLongestSleeveSide); }
+// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
+inline SourceResult ReadListSourceFile(const text::Steps& steps = {}) {
+    return exchange::ReadHostSelectionFile(kLongestSleeveSide, steps);
+}
 
 }  // namespace brenvik::sleeve_list

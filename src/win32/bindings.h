@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,9 @@ private:
     // The column of each of the form's marks, -1 for a caption the table lacks.
     std::vector<int> mark_columns_;
     ScopedImageList mark_images_;
+    // The cells of the model's row last asked for.
+    mutable std::optional<size_t> cached_row_;
+    mutable std::vector<std::u16string> cached_cells_;
 };
 
 }  // namespace brenvik::win32

@@ -3,7 +3,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,6 +41,16 @@ public:
     }
     void Beep() override { Emit(script::BeepEvent()); }
     int32_t ProbeArchiver() override { return archiver_ ? *archiver_ : WindowsPlatform::ProbeArchiver(); }
+    // While start-up's long work shows its progress window, the script's actions wait among the
+    // events it lets through.
+    void DoEvents() override {
+        if (window_ && on_events && window_->Model().Form().progress.Shown()) {
+            window_->Flush();
+            window_->AsPendingInput(on_events);
+        }
+        WindowsPlatform::DoEvents();
+    }
+    std::function<void()> on_events;
 
 private:
     std::optional<int32_t> archiver_;
@@ -47,7 +59,9 @@ private:
 int Usage() {
     std::fprintf(stderr,
                  "usage: brenvik-script [--tally|--list] [--dir DIR] [--archiver present|missing|no-function|probe]\n"
-                 "                      [--hold-until FILE] SCRIPT\n"
+                 "                      [--progress-after MS] [--hold-until FILE] SCRIPT\n"
+                 "  --progress-after: start-up's long work shows its progress window after MS milliseconds\n"
+                 "  (never without it)\n"
                  "  --hold-until: after the script, print \"holding\" on standard error and leave the window\n"
                  "  to the user (or xdotool) until FILE exists, then dump the state\n");
     return 2;
@@ -69,6 +83,7 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring script_path;
     std::optional<int32_t> archiver = 1;
     std::wstring hold_until;
+    std::optional<std::chrono::milliseconds> progress_after;
     const dialog::FormChoice* form = &dialog::LabelDialog();
     for (int i = 1; i < argc; ++i) {
         std::wstring arg = argv[i];
@@ -79,6 +94,9 @@ int wmain(int argc, wchar_t** argv) {
             form = other;
         } else if (arg == L"--dir" && i + 1 < argc) {
             dir = argv[++i];
+        } else if (arg == L"--progress-after" && i + 1 < argc) {
+            progress_after = script::ReadMilliseconds(text::ToUtf8(win32::Utf16(argv[++i])));
+            if (!progress_after) return Usage();
         } else if (arg == L"--hold-until" && i + 1 < argc) {
             hold_until = argv[++i];
         } else if (arg == L"--archiver" && i + 1 < argc) {
@@ -120,27 +138,31 @@ int wmain(int argc, wchar_t** argv) {
 
     ScriptPlatform platform(archiver);
     std::unique_ptr<ui::FormModel> model = form->make(platform);
+    model->Form().progress.delay = progress_after;
     win32::FormWindow window(*model);
-    window.on_fault = [&] {
-        platform.ShowMessage(win32::kUnexpectedError, model->Caption(), app::Icon::Error);
+    window.on_fault = [&](std::u16string_view message) {
+        platform.ShowMessage(message, model->Caption(), app::Icon::Error);
     };
     if (!window.Create()) {
         std::fprintf(stderr, "brenvik-script: cannot create the window\n");
         return 1;
     }
     platform.Bind(window);
+    win32::ScriptDriver driver(window);
+    script::ScriptPlayer player(std::get<std::vector<script::Action>>(parsed));
+    auto play_next = [&] {
+        player.PlayNext([&] { Emit(script::DumpEvent(driver.ReadState())); },
+                        [&](const script::Action& action) { driver.Perform(action); });
+    };
+    platform.on_events = play_next;
     if (!window.Load()) {
         Emit(script::EndEvent());
         return 0;
     }
+    platform.on_events = nullptr;
     window.PumpPending();
-    win32::ScriptDriver driver(window);
-    for (const script::Action& action : std::get<std::vector<script::Action>>(parsed)) {
-        if (action.kind == script::ActionKind::Dump) {
-            Emit(script::DumpEvent(driver.ReadState()));
-            continue;
-        }
-        driver.Perform(action);
+    while (!player.Done()) {
+        play_next();
         if (!window.Ended()) window.PumpPending();
         if (window.Ended()) {
             Emit(script::EndEvent());

@@ -57,7 +57,7 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
                                                     u"300", u"間隔不足", u""}));
     EXPECT_EQ(RowCells(list, list.rows[1])[0], u"S-4");
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"新規");
-    list.rows[1].new_number.reset();
+    list.rows[1].place = Sleeve::kNoPlace;
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"置き場なし");
     EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"X1通り"});
     EXPECT_EQ(list.too_close, 2);
