@@ -10,14 +10,16 @@ namespace brenvik::dialog::sleeve_list_form {
 
 using ui::Kind;
 using sleeve_list::kColumnCaptions;
+using sleeve_list::kPlaceCaptions;
 
-// 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定, 番号作図: the numbers stand
-// to the right; 番号 has room for a row's mark before it.
+// 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定, 番号作図, then 通り芯 and
+// 位置: the numbers stand to the right; 番号 has room for a row's mark before it.
 inline constexpr ui::Column kSleeveColumns[] = {
     {kColumnCaptions[0], 1000, false}, {kColumnCaptions[1], 800, false},  {kColumnCaptions[2], 700, true},
     {kColumnCaptions[3], 1100, false}, {kColumnCaptions[4], 800, true},   {kColumnCaptions[5], 800, true},
     {kColumnCaptions[6], 1200, false}, {kColumnCaptions[7], 1000, true},  {kColumnCaptions[8], 1000, true},
-    {kColumnCaptions[9], 1100, false}, {kColumnCaptions[10], 900, false},
+    {kColumnCaptions[9], 1100, false}, {kColumnCaptions[10], 900, false}, {kPlaceCaptions[0], 2200, false},
+    {kPlaceCaptions[1], 700, false},
 };
 inline constexpr ui::Column kOtherTexts[] = {{u"注記でない文字"}};
 // 間隔不足 on light red, 番号重複 on light yellow, both with the warning mark.

@@ -395,6 +395,8 @@ void ReadDrawnLine(std::string_view bytes, Selection& selection, Scratch& scratc
         drawn = {text::Val(f[1]), text::Val(f[2]), text::Val(f[3]), text::Val(f[4]), drawn.line_type};
     }
     if (!std::isfinite(drawn.x1) || !std::isfinite(drawn.y1) || !std::isfinite(drawn.x2) || !std::isfinite(drawn.y2)) return;
+    const double dx = drawn.x2 - drawn.x1, dy = drawn.y2 - drawn.y1;
+    if (!ChainLineType(drawn.line_type) && !(dx * dx + dy * dy <= selection.longest_line * selection.longest_line)) return;
     selection.lines.push_back(drawn);
 }
 
@@ -553,6 +555,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         emptied.bytes.swap(selection->bytes);
         emptied.texts.clear();
         emptied.bytes.clear();
+        emptied.longest_line = selection->longest_line;
         *selection = std::move(emptied);
     }
     std::optional<std::string_view> first = lines.Next();
@@ -596,12 +599,17 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     return result;
 }
 
-JwcTempResult ReadJwcTempFile(Selection* selection) {
-    if (selection) *selection = {};
+JwcTempResult ReadJwcTempFile(Selection* selection, const text::Steps& steps) {
+    if (selection) {
+        const double longest_line = selection->longest_line;
+        *selection = {};
+        selection->longest_line = longest_line;
+    }
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     if (selection) selection->Reserve(file->Size());
     text::LineReader reader(std::move(*file));
+    reader.OnRead(steps);
     return ParseJwcTemp(reader, selection);
 }
 
@@ -618,17 +626,19 @@ HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
 
 }  // namespace
 
-HostSelectionResult ReadHostSelection(std::string_view bytes) {
+HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line) {
     text::LineReader lines(bytes);
     Selection selection;
+    selection.longest_line = longest_line;
     selection.Reserve(bytes.size());
     JwcTempResult header = ParseJwcTemp(lines, &selection);
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile() {
+HostSelectionResult ReadHostSelectionFile(double longest_line, const text::Steps& steps) {
     Selection selection;
-    JwcTempResult header = ReadJwcTempFile(&selection);
+    selection.longest_line = longest_line;
+    JwcTempResult header = ReadJwcTempFile(&selection, steps);
     return FromReader(std::move(header), std::move(selection));
 }
 

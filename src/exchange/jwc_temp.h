@@ -99,7 +99,7 @@ struct Selection {
     // text before the first state line after "#" takes.
     std::vector<TextState> states = std::vector<TextState>(1);
     std::vector<FieldList> free_sizes;  // the free-size lines ("cn0 w h spacing pen") the states name
-    std::vector<DrawnLine> lines;       // every straight line, with the line type in force before it
+    std::vector<DrawnLine> lines;       // the straight lines kept, with the line type in force before it
     std::vector<DrawnCircle> circles;   // every full circle
 
     // Texts from `first` on were drawn in states[state], up to the next run's first.
@@ -108,6 +108,10 @@ struct Selection {
         uint32_t state;
     };
     std::vector<StateRun> runs;
+
+    // Straight lines of other than a chain line type longer than this are left out as they come,
+    // so that a floor's long lines (beams, walls) take no room: set before reading.
+    double longest_line = std::numeric_limits<double>::infinity();
 
     // The text into `out`, replacing what it held and reusing its storage.
     void Text(const SelectedText& t, std::u16string& out) const;
@@ -176,8 +180,8 @@ struct JwcTempResult {
 // host's lines in any order, the last of a kind counting, as the dialog reads them.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
-// Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
+// Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr, const text::Steps& steps = {});
 
 // The header and the selection, for the windows that work on a range selection of texts.
 struct HostSelection {
@@ -190,11 +194,15 @@ struct HostSelectionResult {
     HostSelection source;  // empty unless the file was read to its end
 };
 
-// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
-HostSelectionResult ReadHostSelection(std::string_view bytes);
+// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks), keeping
+// lines of other than a chain line type up to `longest_line` long.
+HostSelectionResult ReadHostSelection(std::string_view bytes,
+                                      double longest_line = std::numeric_limits<double>::infinity());
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-HostSelectionResult ReadHostSelectionFile();
+// Reads "jwc_temp.txt" of the working folder in one pass, keeping lines of other than a chain line
+// type up to `longest_line` long; `steps` is told how much of it has been read.
+HostSelectionResult ReadHostSelectionFile(double longest_line = std::numeric_limits<double>::infinity(),
+                                          const text::Steps& steps = {});
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

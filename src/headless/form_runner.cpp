@@ -185,19 +185,23 @@ script::DialogState CaptureState(ui::FormModel& model) {
 
 void PlayAction(ui::FormModel& model, const Action& action) { Perform(model, action); }
 
-void RunForm(ui::FormModel& model, const std::vector<Action>& actions,
+void RunForm(ui::FormModel& model, HeadlessPlatform& platform, const std::vector<Action>& actions,
              const std::function<void(const std::string&)>& emit) {
+    script::ScriptPlayer player(actions);
+    auto play_next = [&] {
+        player.PlayNext([&] { emit(script::DumpEvent(CaptureState(model))); },
+                        [&](const Action& action) { Perform(model, action); });
+    };
+    platform.on_events = [&] {
+        if (model.Form().progress.Shown()) play_next();
+    };
     try {
         model.Form_Load();
-        for (const Action& action : actions) {
-            if (action.kind == ActionKind::Dump)
-                emit(script::DumpEvent(CaptureState(model)));
-            else
-                Perform(model, action);
-        }
+        while (!player.Done()) play_next();
     } catch (const app::ProgramEnded&) {
         emit(script::EndEvent());
     }
+    platform.on_events = nullptr;
 }
 
 }  // namespace brenvik::headless

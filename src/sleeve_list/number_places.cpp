@@ -82,20 +82,21 @@ bool NumberPlaces::Qualifies(const exchange::TextBox& number, size_t own, double
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
     others_.Truncate(texts_only_);
+    list.places.clear();
     for (Sleeve& row : list.rows) {
-        row.new_number.reset();
+        row.place = Sleeve::kNoPlace;
         if (row.number_drawn || row.state >= selection.states.size()) continue;
         const exchange::TextType type = exchange::TextTypeOf(host, selection, selection.states[row.state]);
-        const double h = row.box.height;
+        const size_t own = static_cast<size_t>(std::lower_bound(texts_.begin(), texts_.end(), row.text) - texts_.begin());
+        const exchange::TextBox& label = labels_.Box(own);
+        const double h = label.height;
         if (!type.error.empty() || !(h > 0) || !(type.size.height > 0) || !(type.size.width > 0)) continue;
         const double length = exchange::TextLength(SleeveNumber(row.number), type.size);
         if (!(length > 0) || !(length <= kLargestValue)) continue;
-        const size_t own = static_cast<size_t>(std::lower_bound(texts_.begin(), texts_.end(), row.text) - texts_.begin());
-        const exchange::TextBox& label = row.box;
         // Along the label's line of characters and across it (a quarter turn anticlockwise).
         const double ux = label.ux, uy = label.uy, nx = -uy, ny = ux;
         // Before the start, after the end, above the start, below it; half a height away, then a quarter.
-        for (int side = 0; side < 4 && !row.new_number; ++side) {
+        for (int side = 0; side < 4 && row.place == Sleeve::kNoPlace; ++side) {
             for (double gap : {0.5 * h, 0.25 * h}) {
                 const double along = side == 0 ? -(gap + length) : side == 1 ? label.length + gap : 0;
                 const double across = side == 2 ? h + gap : side == 3 ? -(h + gap) : 0;
@@ -104,12 +105,13 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
                 const exchange::TextBox number = exchange::TextBox::Of(
                     x, y, WrittenCoordinate(ux * length), WrittenCoordinate(uy * length), type.size.height, label.vertical);
                 if (Qualifies(number, own, h)) {
-                    row.new_number = number;
+                    row.place = static_cast<uint32_t>(list.places.size());
+                    list.places.push_back(number);
                     break;
                 }
             }
         }
-        if (row.new_number) others_.Add(*row.new_number);
+        if (row.place != Sleeve::kNoPlace) others_.Add(list.places[row.place]);
     }
 }
 

@@ -141,12 +141,15 @@ Tally CountLabels(std::span<const std::u16string> texts) {
     return tally;
 }
 
-Tally CountLabels(const exchange::Selection& selection) {
+Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps) {
     Tally tally;
     Groups groups(tally);
     std::u16string buffer;
     sleeve::LabelBytes label;
-    for (const exchange::SelectedText& t : selection.texts) {
+    const size_t n = selection.texts.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (steps && i % text::kItemsPerStep == 0) steps(static_cast<double>(i) / static_cast<double>(n));
+        const exchange::SelectedText& t = selection.texts[i];
         if (t.encoded) {
             const std::string_view bytes = std::string_view(selection.bytes).substr(t.begin, t.size);
             std::optional<int64_t> number;

@@ -22,6 +22,8 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
 
 SourceResult ReadTallySource(std::string_view bytes) { return FromSelection(exchange::ReadHostSelection(bytes)); }
 
-SourceResult ReadTallySourceFile() { return FromSelection(exchange::ReadHostSelectionFile()); }
+SourceResult ReadTallySourceFile(const text::Steps& steps) {
+    return FromSelection(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps));
+}
 
 }  // namespace brenvik::tally

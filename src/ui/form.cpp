@@ -48,6 +48,10 @@ void Form::EnterByTab(Control& control) {
 }
 
 void Form::UserEscape() {
+    if (progress.Shown()) {
+        progress.UserCancel();
+        return;
+    }
     for (Control* c : controls_)
         if (c->CloseDropDown()) return;
     if (auto* cancel = As<CommandButton>(Find(Table().cancel))) cancel->UserClick();

@@ -580,12 +580,15 @@ bool TableBinding::Create(HWND parent, int id, const RECT& place) {
     return true;
 }
 
-size_t TableBinding::RowCount() const { return table_.Rows().size(); }
+size_t TableBinding::RowCount() const { return table_.RowCount(); }
 
 std::u16string TableBinding::Cell(size_t row, size_t column) const {
-    const auto& rows = table_.Rows();
-    if (row >= rows.size() || column >= rows[row].size()) return {};
-    return rows[row][column];
+    // The list view asks cell by cell: a row's cells are made once for all of them.
+    if (cached_row_ != row) {
+        table_.Cells(row, cached_cells_);
+        cached_row_ = row;
+    }
+    return column < cached_cells_.size() ? cached_cells_[column] : std::u16string();
 }
 
 size_t TableBinding::ModelRow(size_t shown) const { return shown < order_.size() ? order_[shown] : shown; }
@@ -680,6 +683,7 @@ void TableBinding::ShowFocus() {
 
 void TableBinding::Apply(ui::Property property) {
     if (property != ui::Property::Entries) return;
+    cached_row_.reset();
     // New rows keep the user's sort.
     Order();
     listview::SetItemCount(hwnd_, RowCount());

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -251,6 +252,9 @@ private:
     // The column of each of the form's marks, -1 for a caption the table lacks.
     std::vector<int> mark_columns_;
     ScopedImageList mark_images_;
+    // The cells of the model's row last asked for.
+    mutable std::optional<size_t> cached_row_;
+    mutable std::vector<std::u16string> cached_cells_;
 };
 
 // --- the registry: which binding stands behind each kind of model control

@@ -84,6 +84,13 @@ inline void SetCheck(HWND h, bool checked) {
 inline void Click(HWND h) { SendMessageW(h, BM_CLICK, 0, 0); }
 }  // namespace button
 
+namespace progress {
+// The range before.
+inline DWORD SetRange(HWND h, int low, int high) { return static_cast<DWORD>(SendMessageW(h, PBM_SETRANGE32, low, high)); }
+// The position before.
+inline int SetPos(HWND h, int position) { return static_cast<int>(SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(position), 0)); }
+}  // namespace progress
+
 namespace tooltip {
 inline bool AddTool(HWND tip, const TTTOOLINFOW& info) {
     return SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != FALSE;

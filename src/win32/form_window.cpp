@@ -26,9 +26,10 @@ void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left
 FormWindow::FormWindow(ui::FormModel& model)
     : model_(model),
       table_(model.Form().Table()),
-      style_(kTopWindowStyle | (table_.sizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0)) {
-    entry_.on_fault = [this] {
-        if (on_fault) on_fault();
+      style_(kTopWindowStyle | (table_.sizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0)),
+      progress_window_(model.Form().progress) {
+    entry_.on_fault = [this](std::u16string_view message) {
+        if (on_fault) on_fault(message);
     };
     // Whenever model code returns to the window, the windows are brought up to the model.
     entry_.on_handled = [this] { Flush(); };
@@ -48,7 +49,8 @@ SIZE FormWindow::WindowSizeForClient(int dpi) const {
 
 bool FormWindow::Create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc,
+                             ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&icc);
 
     RegisterTopWindowClass(kWindowClass, ViewWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>);
@@ -67,6 +69,7 @@ bool FormWindow::Create() {
     dpi_ = WindowDpi(hwnd_.get());
     fonts_ = MakeFonts(dpi_);
     if (!CreateControls()) return false;
+    progress_window_.Bind(hwnd_.get());
     model_.Form().focus_observer = [this](ui::Control& control) {
         if (Binding* b = Find(control.Name()))
             Applying([&] {
@@ -278,6 +281,11 @@ LRESULT FormWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    // The close box while start-up's long work runs stops the work, as Esc does.
+    if (msg == WM_CLOSE && model_.Form().progress.Shown()) {
+        model_.Form().progress.UserCancel();
+        return 0;
+    }
     if (entry_.OnWindowMessage(msg, wp)) return 0;
     switch (msg) {
         case WM_COMMAND: {

@@ -13,6 +13,7 @@
 #include "win32/bindings.h"
 #include "win32/control_procedure.h"
 #include "win32/model_entry.h"
+#include "win32/progress_window.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -33,6 +34,9 @@ public:
     bool Load();
     // Handles the events that are waiting (the program's DoEvents).
     void PumpPending();
+    // Lets `input` reach the model as if it had been waiting when the model let the events
+    // through (the script runner's actions during long work).
+    void AsPendingInput(const std::function<void()>& input) { entry_.AsPending(input); }
     // Brings every window up to the model (done whenever model code returns to the window, and
     // before a message box or pending events are handled).
     void Flush();
@@ -55,8 +59,9 @@ public:
     // The window of a frame or a fixed label, which no model object stands behind.
     HWND FixedWindow(std::string_view name) const;
 
-    // Told when model code fails with an error it did not expect; the run then ends.
-    std::function<void()> on_fault;
+    // Told when model code fails with an error it did not expect, with what the user is to be
+    // told; the run then ends.
+    std::function<void(std::u16string_view message)> on_fault;
 
 private:
     struct Fixed {
@@ -104,6 +109,7 @@ private:
     DWORD style_;
     // How much larger than its form's size the user has made the client area, in pixels.
     SIZE room_{0, 0};
+    ProgressWindow progress_window_;
 };
 
 }  // namespace brenvik::win32

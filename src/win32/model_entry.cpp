@@ -2,6 +2,7 @@
 #include "win32/model_entry.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "app/end_program.h"
@@ -48,10 +49,13 @@ void ModelEntry::Enter(const std::function<void()>& model_code) {
             model_code();
         } catch (const app::ProgramEnded&) {
             ended_ = true;
+        } catch (const std::bad_alloc&) {
+            ended_ = true;
+            if (on_fault) on_fault(kOutOfMemory);
         } catch (const std::exception&) {
             // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
             ended_ = true;
-            if (on_fault) on_fault();
+            if (on_fault) on_fault(kUnexpectedError);
         }
         if (depth_ == 1 && !ended_ && on_handled) on_handled();
     }
@@ -71,6 +75,11 @@ void ModelEntry::Applying(const std::function<void()>& apply) {
 void ModelEntry::PumpPending() {
     Setting pumping(pumping_, true);
     DispatchPendingMessages(ended_);
+}
+
+void ModelEntry::AsPending(const std::function<void()>& input) {
+    Setting pumping(pumping_, true);
+    input();
 }
 
 bool ModelEntry::OnWindowMessage(UINT msg, WPARAM wp) {

@@ -3,7 +3,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -40,6 +42,16 @@ public:
     }
     void Beep() override { Emit(script::BeepEvent()); }
     int32_t ProbeArchiver() override { return archiver_ ? *archiver_ : WindowsPlatform::ProbeArchiver(); }
+    // While start-up's long work shows its progress window, the script's actions wait among the
+    // events it lets through.
+    void DoEvents() override {
+        if (window_ && on_events && window_->Model().Form().progress.Shown()) {
+            window_->Flush();
+            window_->AsPendingInput(on_events);
+        }
+        WindowsPlatform::DoEvents();
+    }
+    std::function<void()> on_events;
 
 private:
     std::optional<int32_t> archiver_;
@@ -48,7 +60,9 @@ private:
 int Usage() {
     std::fprintf(stderr,
                  "usage: brenvik-script [%s] [--dir DIR] [--archiver present|missing|no-function|probe]\n"
-                 "                      [--hold-until FILE] SCRIPT\n"
+                 "                      [--progress-after MS] [--hold-until FILE] SCRIPT\n"
+                 "  --progress-after: start-up's long work shows its progress window after MS milliseconds\n"
+                 "  (never without it)\n"
                  "  --hold-until: after the script, print \"holding\" on standard error and leave the window\n"
                  "  to the user (or xdotool) until FILE exists, then dump the state\n",
                  dialog::FormWords("--").c_str());
@@ -62,6 +76,7 @@ struct Arguments {
     std::wstring script_path;             // "-": standard input
     std::optional<int32_t> archiver = 1;  // nothing: probe the real library
     std::wstring hold_until;
+    std::optional<std::chrono::milliseconds> progress_after;
 };
 
 // The arguments; nothing for a command line that the usage does not allow.
@@ -76,6 +91,9 @@ std::optional<Arguments> ParseArguments(int argc, wchar_t** argv) {
             a.form = other;
         } else if (arg == L"--dir" && i + 1 < argc) {
             a.dir = argv[++i];
+        } else if (arg == L"--progress-after" && i + 1 < argc) {
+            a.progress_after = script::ReadMilliseconds(text::ToUtf8(win32::Utf16(argv[++i])));
+            if (!a.progress_after) return std::nullopt;
         } else if (arg == L"--hold-until" && i + 1 < argc) {
             a.hold_until = argv[++i];
         } else if (arg == L"--archiver" && i + 1 < argc) {
@@ -140,31 +158,36 @@ void HoldUntil(const std::wstring& file, win32::FormWindow& window, const win32:
         Emit(script::DumpEvent(driver.ReadState()));
 }
 
-// Starts the form's window and plays the actions on it, one at a time, until the program ends.
+// Starts the form's window and plays the actions on it, one at a time, until the program ends;
+// actions given while start-up's long work shows its progress wait among the events it lets through.
 int Run(const Arguments& args, const std::vector<script::Action>& actions) {
     ScriptPlatform platform(args.archiver);
     std::unique_ptr<ui::FormModel> model = args.form->make(platform);
+    model->Form().progress.delay = args.progress_after;
     win32::FormWindow window(*model);
-    window.on_fault = [&] {
-        platform.ShowMessage(win32::kUnexpectedError, model->Caption(), app::Icon::Error);
+    window.on_fault = [&](std::u16string_view message) {
+        platform.ShowMessage(message, model->Caption(), app::Icon::Error);
     };
     if (!window.Create()) {
         std::fprintf(stderr, "brenvik-script: cannot create the window\n");
         return 1;
     }
     platform.Bind(window);
+    win32::ScriptDriver driver(window);
+    script::ScriptPlayer player(actions);
+    auto play_next = [&] {
+        player.PlayNext([&] { Emit(script::DumpEvent(driver.ReadState())); },
+                        [&](const script::Action& action) { driver.Perform(action); });
+    };
+    platform.on_events = play_next;
     if (!window.Load()) {
         Emit(script::EndEvent());
         return 0;
     }
+    platform.on_events = nullptr;
     window.PumpPending();
-    win32::ScriptDriver driver(window);
-    for (const script::Action& action : actions) {
-        if (action.kind == script::ActionKind::Dump) {
-            Emit(script::DumpEvent(driver.ReadState()));
-            continue;
-        }
-        driver.Perform(action);
+    while (!player.Done()) {
+        play_next();
         if (!window.Ended()) window.PumpPending();
         if (window.Ended()) {
             Emit(script::EndEvent());

@@ -353,6 +353,18 @@ TEST(JwcTempSelection, KeepsStraightLinesWithTheirLineTypeAndFullCircles) {
     EXPECT_EQ(ParseJwcTemp(reader).error, JwcTempError::None);
 }
 
+TEST(JwcTempSelection, LeavesOutLongLinesButChainLinesAsTheyCome) {
+    // Up to 100 long: a beam's long side goes, a short side stays, and so does a long chain line.
+    const std::string bytes = text::EncodeLines({u"hq", u"#", u" 0 0 3000 0", u" 0 0 60 80", u" 0 0 0 100.5", u"lt6",
+                                                 u" 0 -5000 0 5000", u"lt2", u" 0 0 0 -101"});
+    HostSelectionResult r = ReadHostSelection(bytes, 100);
+    ASSERT_EQ(r.error, JwcTempError::None);
+    ASSERT_EQ(r.source.selection.lines.size(), 2u);
+    EXPECT_EQ(r.source.selection.lines[0].x2, 60);
+    EXPECT_EQ(r.source.selection.lines[1].line_type, 6);
+    EXPECT_EQ(ReadHostSelection(bytes).source.selection.lines.size(), 5u);  // without a bound, every line
+}
+
 TEST(JwcTempSelection, AFileThatIsNoHostsLeavesNoSelection) {
     std::string bytes = text::EncodeLines({u"hq", u"ch 1 2 3 0 \"a"}) + "ch " + std::string(text::kMaxLineBytes, 'a');
     text::LineReader reader(bytes);

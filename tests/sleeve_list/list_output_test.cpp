@@ -57,7 +57,7 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
                                                     u"300", u"間隔不足", u""}));
     EXPECT_EQ(RowCells(list, list.rows[1])[0], u"S-4");
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"新規");
-    list.rows[1].new_number.reset();
+    list.rows[1].place = Sleeve::kNoPlace;
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"置き場なし");
     EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"X1通り"});
     EXPECT_EQ(list.too_close, 2);
@@ -66,12 +66,17 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
 TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCrLf) {
     std::vector<std::u16string> texts = kTooClosePair;
     texts.push_back(u"ch -5000.5 -7000.5 4785 0 \"φ100x245(A,\"B\")FL+2500芯(-600)");
+    // The third label's sleeve drawn below it, 114.3 across; grid line X1 along x = 0 with its bubble.
+    texts.insert(texts.end(), {u"ci -4000 -7100 57.15", u"lt5", u" 0 -8000 0 5000", u"ci 0 -8450 450",
+                               u"ch -100 -8575 200 0 \"X1"});
     SleeveList list = PlacedList(Read(WithTexts(texts)));
     EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
-                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,\r\n"
-                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規\r\n"
-                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-5000,-7000,S-3,10818,300,OK,新規\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置\r\n"
+                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,,X1,1000,,,注記\r\n"
+                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規,X1,1250,,,注記\r\n"
+                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-4000,-7100,S-3,10384,322,OK,新規,X1,-4000,,,円\r\n"));
+    EXPECT_EQ(PlaceCells(list, list.rows[2]), (std::array<std::u16string, 2>{u"X1-4000", u"円"}));
+    EXPECT_EQ(PlaceCells(list, list.rows[0]), (std::array<std::u16string, 2>{u"X1+1000", u"注記"}));
 }
 
 TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {

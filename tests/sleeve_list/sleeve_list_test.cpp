@@ -78,10 +78,10 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     }
     SleeveList list = Build(std::vector<Placed>{At(0, 0, u"φ１００x２４５（Ｒ）FL+-２５００芯(--６００)")}, kHeight);
     const Sleeve& s = list.rows.at(0);
-    EXPECT_EQ(s.diameter, u"φ100");
+    EXPECT_EQ(list.Diameter(s), u"φ100");
     EXPECT_EQ(s.diameter_value, 100);
-    EXPECT_EQ(s.length, u"245");
-    EXPECT_EQ(s.type, u"(R)");
+    EXPECT_EQ(s.length, 245);
+    EXPECT_EQ(list.Type(s), u"(R)");
     EXPECT_EQ(s.height, -2500);
     EXPECT_EQ(s.depth, -600);
 }
@@ -139,7 +139,7 @@ TEST(SleeveList, OnEqualDistanceTheNearerStartPointThenTheFirstLabelTakesTheNumb
                                                     At(0, 500, u"S-3")},
                                 kHeight);
         ASSERT_EQ(list.rows.size(), 2u) << c.what;
-        const Sleeve& upper = list.rows[0].diameter == u"φ150" ? list.rows[0] : list.rows[1];
+        const Sleeve& upper = list.Diameter(list.rows[0]) == u"φ150" ? list.rows[0] : list.rows[1];
         EXPECT_EQ(upper.number_drawn ? upper.number : 0, c.upper_number) << c.what;
         EXPECT_TRUE(list.not_labels.empty()) << c.what;
     }
@@ -154,7 +154,7 @@ TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber)
         },
         kHeight);
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{2, 4}));
-    EXPECT_EQ(list.rows[0].diameter, u"φ150");
+    EXPECT_EQ(list.Diameter(list.rows[0]), u"φ150");
     // The other numbers, for the user to find and delete, in the host's order among the notes.
     EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"S-9", u"S-4", u"X1通り"}));
     EXPECT_FALSE(list.CanNumber());
