@@ -8,7 +8,7 @@
 namespace brenvik::dialog {
 
 SleeveListWindow::SleeveListWindow(app::Platform& platform)
-    : SelectionWindow(platform, sleeve_list_form::kForm),
+    : SelectionWindow(platform, sleeve_list_form::kForm, u"スリーブ一覧"),
       SleeveList(form_, sleeve_list_form::SleeveList),
       ListLabels(form_, sleeve_list_form::ListLabels),
       ListTooClose(form_, sleeve_list_form::ListTooClose),
@@ -32,23 +32,20 @@ std::u16string SleeveListWindow::TooCloseText() const {
     return CountText(u"間隔不足", static_cast<size_t>(list_.too_close));
 }
 
-void SleeveListWindow::Form_Load() {
-    platform_.ShowDialog();
-    LoadSelection(u"スリーブ一覧", [this](Work& work) {
-        sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile(work.Part(kReadingHostFile));
-        Files().EndUnlessRead(read.error);
-        source_ = std::move(read.source);
-        list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
-        places_.emplace(source_.selection, list_);
-        // The texts live on in the list and their boxes in the places; placing and numbering need
-        // only the header, the heights and the states.
-        source_.selection.DropTexts();
-        places_->Place(list_, source_.host, source_.selection);
-    });
+void SleeveListWindow::ReadSelection(Work& work) {
+    source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
+    list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
+    places_.emplace(source_.selection, list_);
+    // The texts live on in the list and their boxes in the places; placing and numbering need
+    // only the header, the heights and the states.
+    source_.selection.DropTexts();
+    places_->Place(list_, source_.host, source_.selection);
+}
+
+void SleeveListWindow::ShowSelection() {
     ShowRows();
     // A first number typed while the selection was read counts from now on.
     ListStart_Change();
-    ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);
     ListLabels.SetCaption(LabelsText());
     // Nothing to number once every label has its number, nothing to save without a label.
     ListNumber.SetEnabled(list_.CanNumber());
@@ -105,7 +102,7 @@ void SleeveListWindow::ListSave_Click() {
     if (list_.rows.empty()) return;
     exchange::CsvFilePlace place = sleeve_list::PlaceListCsv(
         source_.host.DrawingPath, WorkingFolder(), static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsv(list_), u"スリーブ一覧");
+    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsv(list_), what_);
 }
 
 void SleeveListWindow::ListClose_Click() { Close(); }

@@ -10,7 +10,7 @@
 namespace brenvik::dialog {
 
 TallyWindow::TallyWindow(app::Platform& platform)
-    : SelectionWindow(platform, tally_form::kForm),
+    : SelectionWindow(platform, tally_form::kForm, u"スリーブ集計"),
       TallyList(form_, tally_form::TallyList),
       TallyCounted(form_, tally_form::TallyCounted),
       TallyNumbers(form_, tally_form::TallyNumbers),
@@ -33,21 +33,18 @@ std::u16string TallyWindow::NumbersText() const {
     return CountText(u"スリーブ番号", static_cast<size_t>(tally_.numbers));
 }
 
-void TallyWindow::Form_Load() {
-    platform_.ShowDialog();
-    LoadSelection(u"スリーブ集計", [this](Work& work) {
-        tally::SourceResult read = tally::ReadTallySourceFile(work.Part(kReadingHostFile));
-        Files().EndUnlessRead(read.error);
-        source_ = std::move(read.source);
-        tally_ = tally::CountLabels(source_.selection, work.Part(u"スリーブを数えています"));
-        // The tally holds what the window shows; the source keeps only what the table needs.
-        source_.selection.DropTexts();
-    });
+void TallyWindow::ReadSelection(Work& work) {
+    source_ = ReadHostFile(work, tally::ReadTallySourceFile);
+    tally_ = tally::CountLabels(source_.selection, work.Part(u"スリーブを数えています"));
+    // The tally holds what the window shows; the source keeps only what the table needs.
+    source_.selection.DropTexts();
+}
+
+void TallyWindow::ShowSelection() {
     TallyList.SetRows(tally_.rows.size(), [this](size_t row, std::vector<std::u16string>& cells) {
         const tally::TallyRow& r = tally_.rows[row];
         cells = {r.diameter, r.length, r.type, text::IntText(r.count)};
     });
-    ShowNotLabels(tally_.not_labels, TallyNotLabels, TallyNotLabelsCount);
     TallyCounted.SetCaption(CountedText());
     TallyNumbers.SetCaption(NumbersText());
     // Nothing to draw or save without a label.
@@ -70,7 +67,7 @@ void TallyWindow::TallySave_Click() {
     tally::CsvPlace place = tally::PlaceCsv(source_.host.DrawingPath, WorkingFolder(),
                                             static_cast<char16_t>(std::filesystem::path::preferred_separator));
     const std::vector<std::u16string> lines = tally::TallyCsvLines(tally_);
-    Files().SaveCsv(place.path, place.in_working_folder, text::LinesOf(lines), u"スリーブ集計");
+    Files().SaveCsv(place.path, place.in_working_folder, text::LinesOf(lines), what_);
 }
 
 void TallyWindow::TallyClose_Click() { Close(); }
