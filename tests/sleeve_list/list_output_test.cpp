@@ -180,6 +180,19 @@ TEST(SleeveListOutput, NoNumberIsDrawnPastTheLargestTheListReads) {
     EXPECT_TRUE(out.lines.empty());
 }
 
+// A number goes by the texts' height (hch), not their width (hcw): 2.5 heights above its label's
+// start, 250 high at 1:100, it stands within two heights of the label's box.
+TEST(SleeveListOutput, ANumberKeepsItsLabelByTheTextHeightWhateverTheWidth) {
+    std::vector<std::u16string> lines =
+        WithTexts({u"ch 0 0 4785 0 \"φ100x245(R)FL+2500芯(-600)", u"ch 0 625 375 0 \"S-3"});
+    lines[3] = u"hcw 1 1 1 1 1 1 1 1 1 1";  // characters narrower than they are high
+    SleeveList list = PlacedList(Read(lines));
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_TRUE(list.rows[0].number_drawn);
+    EXPECT_EQ(list.rows[0].number, 3);
+    EXPECT_TRUE(list.not_labels.empty());
+}
+
 TEST(SleeveListOutput, ANumberedSelectionReadsAsNumberedTheSecondTime) {
     ListSource source = Read(WithTexts(kTooClosePair));
     SleeveList list = PlacedList(source);
