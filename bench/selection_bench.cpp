@@ -2,6 +2,7 @@
 // list, against the floor of reading its bytes and finding its line ends.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -17,6 +18,10 @@ namespace {
 
 using namespace brenvik;
 
+// The line entities of the selection below short enough to be a sleeve's side; the others run
+// across the floor, as beams do.
+int64_t short_lines = 0;
+
 // A range selection of a floor's labels as the host writes it: the header, then nine texts in
 // ten lines (horizontal and vertical labels, sleeve numbers, notes) among line entities, every
 // start point real. About 65 bytes a line: 100 MB for 1.6 million lines.
@@ -30,10 +35,14 @@ const std::string& TextHeavySelection() {
             int n = 0;
             double x = coordinate(random), y = coordinate(random);
             switch (i % 10) {
-                case 0:
-                    n = std::snprintf(line, sizeof line, " %.15g %.15g %.15g %.15g\r\n", x, y, coordinate(random),
-                                      coordinate(random));
+                case 0: {
+                    const bool near = i % 20 == 0;  // within 1 m of its start, else anywhere on the floor
+                    const double x2 = near ? x + coordinate(random) / 20'000 * 1000 : coordinate(random);
+                    const double y2 = near ? y + coordinate(random) / 20'000 * 1000 : coordinate(random);
+                    short_lines += near || std::hypot(x2 - x, y2 - y) <= sleeve_list::kLongestSleeveSide;
+                    n = std::snprintf(line, sizeof line, " %.15g %.15g %.15g %.15g\r\n", x, y, x2, y2);
                     break;
+                }
                 case 1:
                     n = std::snprintf(line, sizeof line, "cv %.15g %.15g 0 4785 \"\x83\xd3" "150x245(D)FL+2800\x90\x63(-300)\r\n", x, y);
                     break;
@@ -179,13 +188,14 @@ void BM_ReadTallySelection(benchmark::State& state) {
 BENCHMARK(BM_ReadTallySelection)->Unit(benchmark::kMillisecond);
 
 // The list's reading: the header, every selected text with its start point, direction and state,
-// and every line entity.
+// and every line entity short enough to be a sleeve's side.
 void BM_ReadListSelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
         sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
         if (read.source.selection.texts.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
-        if (read.source.selection.lines.size() < 100'000) state.SkipWithError("the lines were not all read");
+        if (static_cast<int64_t>(read.source.selection.lines.size()) != short_lines)
+            state.SkipWithError("the lines short enough to be a sleeve's side were not all read, or others too");
         benchmark::DoNotOptimize(read.source.selection.texts.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));

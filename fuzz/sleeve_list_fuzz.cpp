@@ -1,5 +1,6 @@
 // Fuzzes the sleeve list with arbitrary host files: reading the selection, the labels, numbers,
-// neighbours and verdicts, the rows' cells, the CSV and the numbers drawn.
+// sleeves as drawn and their grid places, neighbours and verdicts, the rows' cells, the CSV and
+// the numbers drawn.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s.verdict != want) __builtin_trap();
         if (s.verdict == Verdict::TooClose) ++too_close;
         RowCells(list, s);
+        // The sleeve stands at its label's start or at a shape of its size; its grid marks name
+        // grid lines, at whole millimetres.
+        if (s.source == CentreSource::Label) {
+            if (s.centre_x != s.x || s.centre_y != s.y || s.drawn_diameter != 0) __builtin_trap();
+        } else if (!SleeveSize(s.drawn_diameter, s.diameter_value) || !std::isfinite(s.centre_x) ||
+                   !std::isfinite(s.centre_y)) {
+            __builtin_trap();
+        }
+        for (const GridMark* m : {&s.grid_x, &s.grid_y}) {
+            if (m->name >= static_cast<int32_t>(list.grid_names.size())) __builtin_trap();
+            if (m->name >= 0 && (!std::isfinite(m->offset) || m->offset != std::nearbyint(m->offset))) __builtin_trap();
+        }
+        PlaceCells(list, s);
     }
     if (list.rows.size() + drawn + list.not_labels.size() != selection.texts.size()) __builtin_trap();
     if (too_close != list.too_close) __builtin_trap();
@@ -79,10 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // lies on no other text and reads back as its label's.
     NumberingOutput out = BuildNumbering(read.source, list);
     for (const Sleeve& s : list.rows) {
-        if (!s.new_number) continue;
+        const exchange::TextBox* place = list.Place(s);
+        if (!place) continue;
         if (s.number_drawn) __builtin_trap();
         for (size_t i = 0; i < selection.texts.size(); ++i)
-            if (i != s.text && exchange::Distance(*s.new_number, selection.Box(i)) <= 0) __builtin_trap();
+            if (i != s.text && exchange::Distance(*place, selection.Box(i)) <= 0) __builtin_trap();
     }
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)

@@ -4,8 +4,7 @@ goto EXE
 REM #jww
 REM #cd
 REM #hf
-REM #h3
-REM #hc 一覧にするスリーブの注記を範囲選択してください
+REM #hc 一覧にするスリーブの注記を、その円・矩形と通り芯ごと範囲選択してください
 REM #e
 :EXE
 if exist temp.txt del temp.txt

@@ -24,7 +24,7 @@ inline constexpr ui::ControlRow Combo3{
     .name = "Combo3", .kind = Kind::EditableList, .box = {6045, 255, 735, 315}, .tab = 23, .font = &kTypeFont};
 // The colour list shows each entry in its drawing colour, as a swatch before its name.
 inline constexpr ui::ControlRow Combo4{
-    .name = "Combo4", .kind = Kind::PickList, .box = {4800, 1005, 1965, 300}, .tab = 26, .swatches = true};
+    .name = "Combo4", .kind = Kind::PickList, .box = {4800, 1005, 1965, 300}, .tab = 26, .window = {.swatches = true}};
 inline constexpr ui::ControlRow Option7{.name = "Option7", .kind = Kind::OptionButton, .box = {120, 210, 735, 255},
                                          .tab = 22, .caption = u"水平", .frame = "Frame3"};
 inline constexpr ui::ControlRow Option8{.name = "Option8", .kind = Kind::OptionButton, .box = {120, 465, 735, 255},
@@ -36,23 +36,23 @@ inline constexpr ui::ControlRow Command2{
 inline constexpr ui::ControlRow Command3{
     .name = "Command3", .kind = Kind::PushButton, .box = {4800, 600, 1215, 315}, .tab = 25, .caption = u"色の変更"};
 inline constexpr ui::ControlRow Text1{.name = "Text1", .kind = Kind::TextField, .box = {6495, 1920, 615, 270}, .tab = 12,
-                                       .tip = u"スリーブ芯の深さ (自動計算)", .widest = {u"10998", u"-10998"}};
+                                       .window = {.tip = u"スリーブ芯の深さ (自動計算)", .widest = {u"10998", u"-10998"}}};
 inline constexpr ui::ControlRow Text2{.name = "Text2", .kind = Kind::TextField, .box = {6480, 3120, 615, 270}, .tab = 2,
-                                       .ime_off = true, .tip = u"スリーブ芯の高さ", .widest = kFourDigits};
+                                       .window = {.ime_off = true, .tip = u"スリーブ芯の高さ", .widest = kFourDigits}};
 inline constexpr ui::ControlRow Text3{.name = "Text3", .kind = Kind::TextField, .box = {1695, 2640, 615, 270}, .tab = 3,
-                                       .ime_off = true, .tip = u"階高", .widest = kFourDigits};
+                                       .window = {.ime_off = true, .tip = u"階高", .widest = kFourDigits}};
 inline constexpr ui::ControlRow Text4{.name = "Text4", .kind = Kind::TextField, .box = {2655, 2160, 495, 270}, .tab = 8,
-                                       .ime_off = true, .tip = u"梁成", .widest = kFourDigits};
+                                       .window = {.ime_off = true, .tip = u"梁成", .widest = kFourDigits}};
 inline constexpr ui::ControlRow Text5{.name = "Text5", .kind = Kind::TextField, .box = {4815, 1320, 615, 270}, .tab = 9,
-                                       .ime_off = true, .tip = u"梁天端の下がり", .widest = {u"-99", u"999"}};
+                                       .window = {.ime_off = true, .tip = u"梁天端の下がり", .widest = {u"-99", u"999"}}};
 inline constexpr ui::ControlRow Text6{.name = "Text6", .kind = Kind::TextField, .box = {4575, 3360, 495, 270}, .tab = 10,
-                                       .ime_off = true, .tip = u"梁巾", .widest = kFourDigits};
+                                       .window = {.ime_off = true, .tip = u"梁巾", .widest = kFourDigits}};
 inline constexpr ui::ControlRow Text7{.name = "Text7", .kind = Kind::TextField, .box = {465, 600, 4215, 360}, .tab = 11,
-                                       .font = &kPreviewFont, .clipped_tip = true};
+                                       .font = &kPreviewFont, .window = {.clipped_tip = true}};
 inline constexpr ui::ControlRow Text8{
     .name = "Text8", .kind = Kind::TextField, .box = {1185, 1020, 3480, 330}, .tab = 13, .font = &kErrorFont};
 inline constexpr ui::ControlRow Text9{.name = "Text9", .kind = Kind::TextField, .box = {5415, 3360, 510, 270}, .tab = 15,
-                                       .ime_off = true, .tip = u"控除", .widest = {u"-9", u"99"}};
+                                       .window = {.ime_off = true, .tip = u"控除", .widest = {u"-9", u"99"}}};
 
 inline constexpr ui::ControlRow Frame3{
     .name = "Frame3", .kind = Kind::Frame, .box = {6945, 210, 1080, 780}, .tab = 20, .caption = u"文字方向"};

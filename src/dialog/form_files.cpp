@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "app/end_program.h"
@@ -22,6 +23,11 @@ std::u16string WorkingFolder() {
     }
 }
 
+void FormFiles::EndOutOfMemory(std::u16string_view what) const {
+    Show(u"メモリが足りないので、" + std::u16string(what) + u"を作れませんでした。\r\n\r\n" + std::u16string(kSelectSmaller));
+    app::EndProgram();
+}
+
 void FormFiles::Show(std::u16string_view text, app::Icon icon) const { platform_.ShowMessage(text, caption_, icon); }
 
 void FormFiles::EndUnlessRead(exchange::JwcTempError error) const {
@@ -35,17 +41,26 @@ void FormFiles::EndUnlessRead(exchange::JwcTempError error) const {
     }
 }
 
-void FormFiles::WriteTempAndEnd(const std::vector<std::u16string>& lines) const {
-    if (!text::ReplaceFile("temp.txt", text::EncodeLines(lines)))
-        Show(kCannotWriteTemp);
+void FormFiles::WriteTempAndEnd(const text::NextLine& lines) const {
+    bool written = false;
+    try {
+        written = text::ReplaceFileLines("temp.txt", lines);
+    } catch (const std::bad_alloc&) {
+        Show(kOutOfMemoryTemp);
+        app::EndProgram();
+    }
+    if (!written) Show(kCannotWriteTemp);
     app::EndProgram();
 }
 
-void FormFiles::SaveCsv(const std::u16string& path, bool in_working_folder, const std::vector<std::u16string>& lines,
+void FormFiles::SaveCsv(const std::u16string& path, bool in_working_folder, const text::NextLine& lines,
                         std::u16string_view what) const {
     bool saved = false;
     try {
-        saved = text::ReplaceFile(std::filesystem::path(path), text::EncodeLines(lines));
+        saved = text::ReplaceFileLines(std::filesystem::path(path), lines);
+    } catch (const std::bad_alloc&) {
+        Show(u"メモリが足りないので、｢" + path + u"｣を保存できませんでした。");
+        return;
     } catch (const std::exception&) {
         saved = false;  // a path that names no file
     }

@@ -8,6 +8,7 @@
 
 #include "app/platform.h"
 #include "exchange/jwc_temp.h"
+#include "text/file.h"
 
 namespace brenvik::dialog {
 
@@ -23,11 +24,15 @@ public:
     // Ends the program with the message for an interchange file that could not be read.
     void EndUnlessRead(exchange::JwcTempError error) const;
     // Puts the lines in place as temp.txt, whole, and ends; the host copies whatever stands there.
-    [[noreturn]] void WriteTempAndEnd(const std::vector<std::u16string>& lines) const;
-    // Replaces the CSV at `path` and tells the user where it went (`what` names it: "スリーブ
-    // 集計"); or that it could not be saved. The window stays open either way.
-    void SaveCsv(const std::u16string& path, bool in_working_folder, const std::vector<std::u16string>& lines,
+    // The lines are written as they are made.
+    [[noreturn]] void WriteTempAndEnd(const text::NextLine& lines) const;
+    // Replaces the CSV at `path` with the lines, written as they are made, and tells the user
+    // where it went (`what` names it: "スリーブ集計"); or that it could not be saved. The window
+    // stays open either way.
+    void SaveCsv(const std::u16string& path, bool in_working_folder, const text::NextLine& lines,
                  std::u16string_view what) const;
+    // Ends the program, telling the user that memory ran out before `what` ("スリーブ一覧") was made.
+    [[noreturn]] void EndOutOfMemory(std::u16string_view what) const;
 
 private:
     app::Platform& platform_;

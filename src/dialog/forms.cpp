@@ -32,4 +32,14 @@ const FormChoice* FindForm(std::string_view word) {
     return it == std::end(kForms) ? nullptr : &*it;
 }
 
+std::string FormWords(std::string_view prefix) {
+    std::string words;
+    for (const FormChoice& f : kForms) {
+        if (f.word.empty()) continue;
+        if (!words.empty()) words += '|';
+        words.append(prefix).append(f.word);
+    }
+    return words;
+}
+
 }  // namespace brenvik::dialog

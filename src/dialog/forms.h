@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/platform.h"
@@ -23,5 +24,7 @@ std::span<const FormChoice> Forms();
 const FormChoice& LabelDialog();
 // The form of that word; nullptr for a word that names none.
 const FormChoice* FindForm(std::string_view word);
+// The words of the forms that have one, each after `prefix`, joined by "|": "--tally|--list".
+std::string FormWords(std::string_view prefix);
 
 }  // namespace brenvik::dialog

@@ -17,5 +17,8 @@ inline constexpr std::u16string_view kCannotOpenHostFile = u"｢JWC_TEMP.TXT｣�
 inline constexpr std::u16string_view kHostFileBroken = u"｢JWC_TEMP.TXT｣ファイルに異常があるので、終了します。";
 // The file that the BAT hands back to the host.
 inline constexpr std::u16string_view kCannotWriteTemp = u"｢temp.txt｣ファイルを書き込めないので、終了します。";
+// Memory ran out: the selection is too large for the computer.
+inline constexpr std::u16string_view kOutOfMemoryTemp = u"メモリが足りないので、｢temp.txt｣ファイルを書き込まずに終了します。";
+inline constexpr std::u16string_view kSelectSmaller = u"選択する範囲を分けて、もう一度お試しください。";
 
 }  // namespace brenvik::dialog

@@ -8,7 +8,7 @@
 namespace brenvik::dialog {
 
 SleeveListWindow::SleeveListWindow(app::Platform& platform)
-    : SelectionWindow(platform, sleeve_list_form::kForm),
+    : SelectionWindow(platform, sleeve_list_form::kForm, u"スリーブ一覧"),
       SleeveList(form_, sleeve_list_form::SleeveList),
       ListLabels(form_, sleeve_list_form::ListLabels),
       ListTooClose(form_, sleeve_list_form::ListTooClose),
@@ -32,21 +32,20 @@ std::u16string SleeveListWindow::TooCloseText() const {
     return CountText(u"間隔不足", static_cast<size_t>(list_.too_close));
 }
 
-
-void SleeveListWindow::Form_Load() {
-    platform_.ShowDialog();
-    sleeve_list::SourceResult read = sleeve_list::ReadListSourceFile();
-    Files().EndUnlessRead(read.error);
-    source_ = std::move(read.source);
-    list_ = sleeve_list::BuildSleeveList(source_.selection);
+void SleeveListWindow::ReadSelection(Work& work) {
+    source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
+    list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
     places_.emplace(source_.selection, list_);
-    places_->Place(list_, source_.host, source_.selection);
-    // The texts live on in the list and their boxes in the places; numbering needs only the header,
-    // the heights and the states.
+    // The texts live on in the list and their boxes in the places; placing and numbering need
+    // only the header, the heights and the states.
     source_.selection.DropTexts();
+    places_->Place(list_, source_.host, source_.selection);
+}
 
+void SleeveListWindow::ShowSelection() {
     ShowRows();
-    ShowNotLabels(list_.not_labels, ListNotLabels, ListNotLabelsCount);
+    // A first number typed while the selection was read counts from now on.
+    ListStart_Change();
     ListLabels.SetCaption(LabelsText());
     // Nothing to number once every label has its number, nothing to save without a label.
     ListNumber.SetEnabled(list_.CanNumber());
@@ -54,16 +53,16 @@ void SleeveListWindow::Form_Load() {
 }
 
 void SleeveListWindow::ShowRows() {
-    std::vector<std::vector<std::u16string>> rows;
-    rows.reserve(list_.rows.size());
-    for (const sleeve_list::Sleeve& row : list_.rows) {
-        std::array<std::u16string, sleeve_list::kColumns> cells = sleeve_list::RowCells(list_, row);
-        rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
-    }
-    SleeveList.SetRows(std::move(rows));
+    // The list makes a row's cells when the table shows the row.
+    SleeveList.SetRows(list_.rows.size(), [this](size_t r, std::vector<std::u16string>& cells) {
+        const sleeve_list::Sleeve& shown = list_.rows[r];
+        std::array<std::u16string, sleeve_list::kColumns> row = sleeve_list::RowCells(list_, shown);
+        std::array<std::u16string, 2> place = sleeve_list::PlaceCells(list_, shown);
+        cells.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+        cells.insert(cells.end(), std::make_move_iterator(place.begin()), std::make_move_iterator(place.end()));
+    });
     ListTooClose.SetCaption(TooCloseText());
 }
-
 // The list shows the new numbers from the start typed, while the list can give them from there.
 void SleeveListWindow::ListStart_Change() {
     if (!places_) return;
@@ -90,20 +89,20 @@ void SleeveListWindow::ListNumber_Click() {
             return;
         }
     }
-    sleeve_list::NumberingOutput out = sleeve_list::BuildNumbering(source_, list_);
+    sleeve_list::NumberingLines out = sleeve_list::PlanNumbering(source_, list_);
     if (!out.error.empty()) {
         Files().Show(out.error);
         return;
     }
     if (!out.notice.empty()) Files().Show(out.notice, app::Icon::Warning);
-    Files().WriteTempAndEnd(out.lines);
+    Files().WriteTempAndEnd(out.next);
 }
 
 void SleeveListWindow::ListSave_Click() {
     if (list_.rows.empty()) return;
     exchange::CsvFilePlace place = sleeve_list::PlaceListCsv(
         source_.host.DrawingPath, WorkingFolder(), static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsvLines(list_), u"スリーブ一覧");
+    Files().SaveCsv(place.path, place.in_working_folder, sleeve_list::ListCsv(list_), what_);
 }
 
 void SleeveListWindow::ListClose_Click() { Close(); }

@@ -26,9 +26,6 @@ public:
     std::u16string LabelsText() const;
     std::u16string TooCloseText() const;
 
-    // Reads the host's file and fills the list; may end the program.
-    void Form_Load() override;
-
     ui::TableView SleeveList;      // 番号, 管径, 管長, 管種, FL+, 芯深さ, 近いスリーブ, 芯々距離, 必要間隔, 判定, 番号作図
     ui::Label ListLabels;          // how many labels
     ui::Label ListTooClose;        // how many stand too close to their neighbour
@@ -46,6 +43,9 @@ public:
     void ListClose_Click();
 
 private:
+    void ReadSelection(Work& work) override;
+    NotLabels NotLabelsShown() override { return {list_.not_labels, ListNotLabels, ListNotLabelsCount}; }
+    void ShowSelection() override;
     // The rows as the list shows them now.
     void ShowRows();
 

@@ -23,19 +23,19 @@ inline constexpr ui::Follow kUnder{.down = true, .wide = true};
 inline constexpr ui::Follow kButton{.right = true, .down = true};
 
 inline constexpr ui::ControlRow TallyList{.name = "TallyList", .kind = Kind::Table, .box = {120, 120, 6960, 2880},
-                                           .tab = 0, .columns = kGroupColumns, .number_column = 3,
-                                           .follow = {.wide = true, .tall = true}};
+                                           .tab = 0, .columns = kGroupColumns, .follow = {.wide = true, .tall = true},
+                                           .dump = {.number_column = 3}};
 inline constexpr ui::ControlRow TallyCounted{.name = "TallyCounted", .kind = Kind::Label, .box = {120, 3120, 6960, 300},
-                                              .dump_key = "Counted", .dump_into = "TallyList", .follow = kUnder};
+                                              .follow = kUnder, .dump = {.key = "Counted", .into = "TallyList"}};
 // The sleeve numbers ("S-3") among the texts: neither labels nor texts to look at.
 inline constexpr ui::ControlRow TallyNumbers{.name = "TallyNumbers", .kind = Kind::Label,
-                                              .box = {120, 3480, 6960, 300}, .dump_key = "Numbers",
-                                              .dump_into = "TallyList", .follow = kUnder};
+                                              .box = {120, 3480, 6960, 300}, .follow = kUnder,
+                                              .dump = {.key = "Numbers", .into = "TallyList"}};
 inline constexpr ui::ControlRow TallyNotLabelsCount{
     .name = "TallyNotLabelsCount", .kind = Kind::Label, .box = {120, 3840, 6960, 300}, .follow = kUnder};
 inline constexpr ui::ControlRow TallyNotLabels{.name = "TallyNotLabels", .kind = Kind::Table,
                                                 .box = {120, 4200, 6960, 1620}, .tab = 1, .columns = kTextColumn,
-                                                .dump_key = "NotLabels", .dump_into = "TallyList", .follow = kUnder};
+                                                .follow = kUnder, .dump = {.key = "NotLabels", .into = "TallyList"}};
 inline constexpr ui::ControlRow TallyDraw{
     .name = "TallyDraw", .kind = Kind::PushButton, .box = {2340, 6000, 1500, 420}, .tab = 2, .caption = u"表を作図",
     .follow = kButton};

@@ -10,7 +10,7 @@
 namespace brenvik::dialog {
 
 TallyWindow::TallyWindow(app::Platform& platform)
-    : SelectionWindow(platform, tally_form::kForm),
+    : SelectionWindow(platform, tally_form::kForm, u"スリーブ集計"),
       TallyList(form_, tally_form::TallyList),
       TallyCounted(form_, tally_form::TallyCounted),
       TallyNumbers(form_, tally_form::TallyNumbers),
@@ -33,20 +33,18 @@ std::u16string TallyWindow::NumbersText() const {
     return CountText(u"スリーブ番号", static_cast<size_t>(tally_.numbers));
 }
 
-void TallyWindow::Form_Load() {
-    platform_.ShowDialog();
-    tally::SourceResult read = tally::ReadTallySourceFile();
-    Files().EndUnlessRead(read.error);
-    source_ = std::move(read.source);
-    tally_ = tally::CountLabels(source_.selection);
+void TallyWindow::ReadSelection(Work& work) {
+    source_ = ReadHostFile(work, tally::ReadTallySourceFile);
+    tally_ = tally::CountLabels(source_.selection, work.Part(u"スリーブを数えています"));
     // The tally holds what the window shows; the source keeps only what the table needs.
     source_.selection.DropTexts();
+}
 
-    std::vector<std::vector<std::u16string>> rows;
-    rows.reserve(tally_.rows.size());
-    for (const tally::TallyRow& r : tally_.rows) rows.push_back({r.diameter, r.length, r.type, text::IntText(r.count)});
-    TallyList.SetRows(std::move(rows));
-    ShowNotLabels(tally_.not_labels, TallyNotLabels, TallyNotLabelsCount);
+void TallyWindow::ShowSelection() {
+    TallyList.SetRows(tally_.rows.size(), [this](size_t row, std::vector<std::u16string>& cells) {
+        const tally::TallyRow& r = tally_.rows[row];
+        cells = {r.diameter, r.length, r.type, text::IntText(r.count)};
+    });
     TallyCounted.SetCaption(CountedText());
     TallyNumbers.SetCaption(NumbersText());
     // Nothing to draw or save without a label.
@@ -61,14 +59,15 @@ void TallyWindow::TallyDraw_Click() {
         Files().Show(table.error);
         return;
     }
-    Files().WriteTempAndEnd(table.lines);
+    Files().WriteTempAndEnd(text::LinesOf(table.lines));
 }
 
 void TallyWindow::TallySave_Click() {
     if (tally_.rows.empty()) return;
     tally::CsvPlace place = tally::PlaceCsv(source_.host.DrawingPath, WorkingFolder(),
                                             static_cast<char16_t>(std::filesystem::path::preferred_separator));
-    Files().SaveCsv(place.path, place.in_working_folder, tally::TallyCsvLines(tally_), u"スリーブ集計");
+    const std::vector<std::u16string> lines = tally::TallyCsvLines(tally_);
+    Files().SaveCsv(place.path, place.in_working_folder, text::LinesOf(lines), what_);
 }
 
 void TallyWindow::TallyClose_Click() { Close(); }

@@ -25,9 +25,6 @@ public:
     // The line under it that says how many texts were sleeve numbers.
     std::u16string NumbersText() const;
 
-    // Reads the host's file and fills the table; may end the program.
-    void Form_Load() override;
-
     ui::TableView TallyList;           // 管径, 管長, 管種, 数量
     ui::Label TallyCounted;            // how many labels were counted
     ui::Label TallyNumbers;            // how many texts were sleeve numbers
@@ -42,6 +39,10 @@ public:
     void TallyClose_Click();
 
 private:
+    void ReadSelection(Work& work) override;
+    NotLabels NotLabelsShown() override { return {tally_.not_labels, TallyNotLabels, TallyNotLabelsCount}; }
+    void ShowSelection() override;
+
     tally::TallySource source_;
     tally::Tally tally_;
 };

@@ -101,7 +101,12 @@ std::array<PlanPoint, 4> TextBox::Corners() const {
             PlanPoint{x + nx * top, y + ny * top}};
 }
 
-double Distance(PlanPoint a, PlanPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Not std::hypot: its care for results beyond the double range makes it several times slower,
+// and a distance that large is "beyond any drawing" as infinity is.
+double Distance(PlanPoint a, PlanPoint b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 double Distance(const PlanBounds& a, const PlanBounds& b) {
     const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
@@ -118,11 +123,13 @@ double Distance(PlanPoint p, PlanPoint a, PlanPoint b) {
 }
 
 double Distance(const TextBox& box, PlanPoint p) {
-    if (Inside(box, p)) return 0;
-    const std::array<PlanPoint, 4> c = box.Corners();
-    double best = kFar;
-    for (size_t i = 0; i < 4; ++i) best = std::min(best, Distance(p, c[i], c[(i + 1) % 4]));
-    return best;
+    // In the box's own frame, along its direction and across it: how far the point lies beyond
+    // each pair of sides.
+    const double dx = p.x - box.x, dy = p.y - box.y;
+    const double along = dx * box.ux + dy * box.uy, across = -dx * box.uy + dy * box.ux;
+    const double out_along = std::max({0.0, -along, along - box.length});
+    const double out_across = std::max({0.0, box.across - across, across - (box.across + box.height)});
+    return out_along == 0 ? out_across : out_across == 0 ? out_along : std::sqrt(out_along * out_along + out_across * out_across);
 }
 
 double Distance(const TextBox& box, PlanPoint a, PlanPoint b) {

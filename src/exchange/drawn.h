@@ -53,6 +53,11 @@ struct DrawnLine {
     int line_type = 1;
 };
 
+// Chain lines (一点鎖線), the line types of grid lines: 5, 6, 11 to 13 and 16.
+constexpr bool ChainLineType(int line_type) {
+    return line_type == 5 || line_type == 6 || (line_type >= 11 && line_type <= 13) || line_type == 16;
+}
+
 // A full circle ("ci x y r", or an arc of the whole turn with flattening 1).
 struct DrawnCircle {
     double x = 0, y = 0, r = 0;

@@ -98,10 +98,11 @@ struct Scratch {
 
 constexpr uint32_t kUnnamed = std::numeric_limits<uint32_t>::max();
 
-// An empty selection that keeps what `keep` says.
-Selection Fresh(Selection::Keep keep) {
+// An empty selection read as `settings` is: what it keeps, and its longest line.
+Selection Fresh(const Selection& settings) {
     Selection selection;
-    selection.keep = keep;
+    selection.keep = settings.keep;
+    selection.longest_line = settings.longest_line;
     return selection;
 }
 
@@ -444,6 +445,8 @@ void ReadDrawnLine(std::string_view bytes, Selection& selection, Scratch& scratc
         drawn = {text::Val(f[1]), text::Val(f[2]), text::Val(f[3]), text::Val(f[4]), drawn.line_type};
     }
     if (!std::isfinite(drawn.x1) || !std::isfinite(drawn.y1) || !std::isfinite(drawn.x2) || !std::isfinite(drawn.y2)) return;
+    const double dx = drawn.x2 - drawn.x1, dy = drawn.y2 - drawn.y1;
+    if (!ChainLineType(drawn.line_type) && !(dx * dx + dy * dy <= selection.longest_line * selection.longest_line)) return;
     selection.lines.push_back(drawn);
 }
 
@@ -613,6 +616,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         emptied.texts.clear();
         emptied.refs.clear();
         emptied.bytes.clear();
+        emptied.longest_line = selection->longest_line;
         *selection = std::move(emptied);
     }
     std::optional<std::string_view> first = lines.Next();
@@ -628,10 +632,10 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
     switch (stopped) {
         case text::LineEnd::TooLong:
-            if (selection) *selection = Fresh(selection->keep);
+            if (selection) *selection = Fresh(*selection);
             return {JwcTempError::NotFromHost, {}, {}};
         case text::LineEnd::Failed:
-            if (selection) *selection = Fresh(selection->keep);
+            if (selection) *selection = Fresh(*selection);
             return {JwcTempError::CannotOpen, {}, {}};
         case text::LineEnd::Reading:
         case text::LineEnd::End:
@@ -656,12 +660,13 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
     return result;
 }
 
-JwcTempResult ReadJwcTempFile(Selection* selection) {
-    if (selection) *selection = Fresh(selection->keep);
+JwcTempResult ReadJwcTempFile(Selection* selection, const text::Steps& steps) {
+    if (selection) *selection = Fresh(*selection);
     std::optional<text::File> file = text::File::Open("jwc_temp.txt");
     if (!file) return {JwcTempError::CannotOpen, {}, {}};
     if (selection) selection->Reserve(file->Size());
     text::LineReader reader(std::move(*file));
+    reader.OnRead(steps);
     return ParseJwcTemp(reader, selection);
 }
 
@@ -678,17 +683,21 @@ HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
 
 }  // namespace
 
-HostSelectionResult ReadHostSelection(std::string_view bytes, Selection::Keep keep) {
+HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line, Selection::Keep keep) {
     text::LineReader lines(bytes);
-    Selection selection = Fresh(keep);
+    Selection selection;
+    selection.longest_line = longest_line;
+    selection.keep = keep;
     selection.Reserve(bytes.size());
     JwcTempResult header = ParseJwcTemp(lines, &selection);
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile(Selection::Keep keep) {
-    Selection selection = Fresh(keep);
-    JwcTempResult header = ReadJwcTempFile(&selection);
+HostSelectionResult ReadHostSelectionFile(double longest_line, const text::Steps& steps, Selection::Keep keep) {
+    Selection selection;
+    selection.longest_line = longest_line;
+    selection.keep = keep;
+    JwcTempResult header = ReadJwcTempFile(&selection, steps);
     return FromReader(std::move(header), std::move(selection));
 }
 

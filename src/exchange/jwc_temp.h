@@ -111,7 +111,7 @@ struct Selection {
     // text before the first state line after "#" takes.
     std::vector<TextState> states = std::vector<TextState>(1);
     std::vector<FieldList> free_sizes;  // the free-size lines ("cn0 w h spacing pen") the states name
-    std::vector<DrawnLine> lines;       // every straight line, with the line type in force before it
+    std::vector<DrawnLine> lines;       // the straight lines kept, with the line type in force before it
     std::vector<DrawnCircle> circles;   // every full circle
 
     // Texts from `first` on were drawn in states[state], up to the next run's first.
@@ -120,6 +120,10 @@ struct Selection {
         uint32_t state;
     };
     std::vector<StateRun> runs;
+
+    // Straight lines of other than a chain line type longer than this are left out as they come,
+    // so that a floor's long lines (beams, walls) take no room: set before reading.
+    double longest_line = std::numeric_limits<double>::infinity();
 
     // The text into `out`, replacing what it held and reusing its storage.
     void Text(const TextRef& t, std::u16string& out) const;
@@ -197,8 +201,8 @@ struct JwcTempResult {
 // windows that read one take the texts from it.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
-// Reads "jwc_temp.txt" of the working folder.
-JwcTempResult ReadJwcTempFile(Selection* selection = nullptr);
+// Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.
+JwcTempResult ReadJwcTempFile(Selection* selection = nullptr, const text::Steps& steps = {});
 
 // The header and the selection, for the windows that work on a range selection of texts.
 struct HostSelection {
@@ -211,11 +215,15 @@ struct HostSelectionResult {
     HostSelection source;  // empty unless the file was read to its end
 };
 
-// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
-HostSelectionResult ReadHostSelection(std::string_view bytes, Selection::Keep keep = Selection::Keep::Boxes);
+// Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks), keeping
+// lines of other than a chain line type up to `longest_line` long, and what `keep` says.
+HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line = std::numeric_limits<double>::infinity(),
+                                      Selection::Keep keep = Selection::Keep::Boxes);
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-HostSelectionResult ReadHostSelectionFile(Selection::Keep keep = Selection::Keep::Boxes);
+// Reads "jwc_temp.txt" of the working folder in one pass, keeping lines of other than a chain line
+// type up to `longest_line` long, and what `keep` says; `steps` is told how much of it has been read.
+HostSelectionResult ReadHostSelectionFile(double longest_line = std::numeric_limits<double>::infinity(),
+                                          const text::Steps& steps = {}, Selection::Keep keep = Selection::Keep::Boxes);
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_platform.h"
 #include "script/script.h"
 #include "script/transcript.h"
 #include "ui/form.h"
@@ -18,8 +19,10 @@ script::DialogState CaptureState(ui::FormModel& model);
 // program (app::ProgramEnded leaves it then).
 void PlayAction(ui::FormModel& model, const script::Action& action);
 
-// Runs start-up, then the actions until the program ends. Transcript lines go to `emit`.
-void RunForm(ui::FormModel& model, const std::vector<script::Action>& actions,
+// Runs start-up, then the actions until the program ends. Transcript lines go to `emit`. While
+// start-up's work shows its progress window, the actions are played whenever it lets the events of
+// `platform` through, the model's platform.
+void RunForm(ui::FormModel& model, HeadlessPlatform& platform, const std::vector<script::Action>& actions,
              const std::function<void(const std::string&)>& emit);
 
 }  // namespace brenvik::headless

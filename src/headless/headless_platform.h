@@ -18,8 +18,13 @@ public:
     void ShowDialog() override {}
     void ShowMessage(std::u16string_view text, std::u16string_view title, app::Icon icon) override;
     void Beep() override;
-    void DoEvents() override {}
+    void DoEvents() override {
+        if (on_events) on_events();
+    }
     int32_t ProbeArchiver() override { return archiver_; }
+
+    // Told when the program lets the waiting events through: the script's actions wait there.
+    std::function<void()> on_events;
 
 private:
     std::function<void(const std::string&)> emit_;

@@ -1,11 +1,14 @@
 // brenvik-script: runs the dialog headless in a working folder and plays a script of user actions.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialog/forms.h"
 #include "headless/form_runner.h"
@@ -16,7 +19,12 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: brenvik-script [--tally|--list] [--dir DIR] [--archiver present|missing|no-function] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: brenvik-script [%s] [--dir DIR] [--archiver present|missing|no-function]\n"
+                 "                      [--progress-after MS] SCRIPT\n"
+                 "  --progress-after: start-up's long work shows its progress window after MS milliseconds\n"
+                 "  (never without it)\n",
+                 brenvik::dialog::FormWords("--").c_str());
     return 2;
 }
 
@@ -27,6 +35,7 @@ int main(int argc, char** argv) {
     std::string dir;
     std::string script_path;
     int32_t archiver = 1;
+    std::optional<std::chrono::milliseconds> progress_after;
     const dialog::FormChoice* form = &dialog::LabelDialog();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -35,6 +44,9 @@ int main(int argc, char** argv) {
             form = other;
         } else if (arg == "--dir" && i + 1 < argc) {
             dir = argv[++i];
+        } else if (arg == "--progress-after" && i + 1 < argc) {
+            progress_after = script::ReadMilliseconds(argv[++i]);
+            if (!progress_after) return Usage();
         } else if (arg == "--archiver" && i + 1 < argc) {
             std::string v = argv[++i];
             if (v == "present") archiver = 1;
@@ -81,6 +93,7 @@ int main(int argc, char** argv) {
     };
     headless::HeadlessPlatform platform(emit, archiver);
     std::unique_ptr<ui::FormModel> model = form->make(platform);
-    headless::RunForm(*model, std::get<std::vector<script::Action>>(parsed), emit);
+    model->Form().progress.delay = progress_after;
+    headless::RunForm(*model, platform, std::get<std::vector<script::Action>>(parsed), emit);
     return 0;
 }

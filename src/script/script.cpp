@@ -171,4 +171,12 @@ KeyStroke KeyOf(const std::string& key) {
     return k ? k->stroke : KeyStroke{ui::kKeyTab, 0};
 }
 
+std::optional<std::chrono::milliseconds> ReadMilliseconds(std::string_view digits) {
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    long long n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    return std::chrono::milliseconds(n);
+}
+
 }  // namespace brenvik::script

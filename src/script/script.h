@@ -1,6 +1,8 @@
 // The script format shared by both front ends' runners: user actions, one per line.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,5 +39,34 @@ struct KeyStroke {
     int shift;
 };
 KeyStroke KeyOf(const std::string& key);
+
+// A runner's count of milliseconds (--progress-after): up to nine digits; nothing for anything else.
+std::optional<std::chrono::milliseconds> ReadMilliseconds(std::string_view digits);
+
+// A script's actions played in turn, a piece at a time: the dumps before the next user action, and
+// that action. While the form's long work shows its progress window, a runner plays one piece each
+// time the work lets the events through, and the rest once start-up is done.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(const std::vector<Action>& actions) : actions_(actions) {}
+
+    bool Done() const { return next_ == actions_.size(); }
+    // Calls `dump()` for each dump of the next piece, then `perform(action)` for its user action.
+    template <typename Dump, typename Perform>
+    void PlayNext(Dump&& dump, Perform&& perform) {
+        while (!Done()) {
+            const Action& action = actions_[next_++];
+            if (action.kind != ActionKind::Dump) {
+                perform(action);
+                return;
+            }
+            dump();
+        }
+    }
+
+private:
+    const std::vector<Action>& actions_;
+    size_t next_ = 0;
+};
 
 }  // namespace brenvik::script

@@ -44,6 +44,7 @@ struct StateWriter {
     }
     void operator()(const OptionState& s) const { out += std::string("{\"Value\":") + Bool(s.value) + "}"; }
     void operator()(const ButtonState& s) const { out += std::string("{\"Enabled\":") + Bool(s.enabled) + "}"; }
+    void operator()(const LabelState& s) const { out += "{\"Caption\":" + JsonString(s.text) + "}"; }
     void operator()(const TableState& s) const {
         out += "{\"Rows\":[";
         for (size_t i = 0; i < s.rows.size(); ++i) {
@@ -77,16 +78,20 @@ struct StateWriter {
 DialogState CaptureForm(const ui::FormTable& form, const StateReader& reader) {
     DialogState state;
     for (const ui::ControlRow* c : form.controls) {
-        if (!ui::TakesInput(c->kind) || !c->dump_into.empty()) continue;
+        if (!ui::TakesInput(c->kind) || !c->dump.into.empty()) continue;
         ControlState s = reader.Read(*c);
         if (auto* table = std::get_if<TableState>(&s)) {
-            table->number_column = c->number_column;
+            table->number_column = c->dump.number_column;
             for (const ui::ControlRow* part : form.controls) {
-                if (part->dump_into != c->name) continue;
-                if (part->kind == ui::Kind::Label)
-                    table->parts.emplace_back(part->dump_key, NumberIn(reader.LabelText(*part)));
-                else
-                    table->parts.emplace_back(part->dump_key, reader.FirstColumn(*part));
+                if (part->dump.into != c->name) continue;
+                ControlState p = reader.Read(*part);
+                if (const auto* label = std::get_if<LabelState>(&p)) {
+                    table->parts.emplace_back(part->dump.key, NumberIn(label->text));
+                } else if (const auto* rows = std::get_if<TableState>(&p)) {
+                    std::vector<std::u16string> cells;
+                    for (const auto& r : rows->rows) cells.push_back(r.empty() ? std::u16string() : r[0]);
+                    table->parts.emplace_back(part->dump.key, std::move(cells));
+                }
             }
         }
         state.controls.emplace_back(c->name, std::move(s));

@@ -38,6 +38,11 @@ struct ButtonState {
     bool enabled = true;
 };
 
+// A line of text that the program sets; dumped only into its table, as the number it shows.
+struct LabelState {
+    std::u16string text;
+};
+
 // A table with what stands under it: counts as numbers, other tables as their first column.
 struct TableState {
     std::vector<std::vector<std::u16string>> rows;
@@ -45,7 +50,8 @@ struct TableState {
     std::vector<std::pair<std::string, std::variant<long long, std::vector<std::u16string>>>> parts;
 };
 
-using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState, TableState>;
+// One state per kind of control. A kind added here does not build until the dump writes it.
+using ControlState = std::variant<TextFieldState, ListState, OptionState, ButtonState, LabelState, TableState>;
 
 struct DialogState {
     // In the order of the form's table.
@@ -57,11 +63,8 @@ struct DialogState {
 class StateReader {
 public:
     virtual ~StateReader() = default;
-    // A text field, list, option button, push button or table, by its kind.
+    // The control's state by its kind; a label without a model object shows its caption.
     virtual ControlState Read(const ui::ControlRow& control) const = 0;
-    // The text that a label shows, and the first column of a table's rows.
-    virtual std::u16string LabelText(const ui::ControlRow& label) const = 0;
-    virtual std::vector<std::u16string> FirstColumn(const ui::ControlRow& table) const = 0;
     // The name of the control with the focus; empty when none has it.
     virtual std::string Focus() const = 0;
 };

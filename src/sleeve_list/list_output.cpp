@@ -29,16 +29,16 @@ std::u16string_view VerdictText(Verdict verdict) {
 
 std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Sleeve& row) {
     std::array<std::u16string, kColumns> cells = {SleeveNumber(row.number),
-                                            row.diameter,
-                                            row.length,
-                                            row.type,
+                                            std::u16string(list.Diameter(row)),
+                                            text::NumberText(row.length),
+                                            std::u16string(list.Type(row)),
                                             text::NumberText(row.height),
                                             text::NumberText(row.depth),
                                             u"",
                                             u"",
                                             u"",
                                             std::u16string(VerdictText(row.verdict)),
-                                            row.number_drawn ? u"" : row.new_number ? u"新規" : u"置き場なし"};
+                                            row.number_drawn ? u"" : list.Place(row) ? u"新規" : u"置き場なし"};
     if (row.neighbour) {
         cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
         cells[7] = text::NumberText(text::RoundHalfEven(row.distance));
@@ -47,21 +47,55 @@ std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Slee
     return cells;
 }
 
-std::vector<std::u16string> ListCsvLines(const SleeveList& list) {
-    std::vector<std::u16string> lines;
-    lines.reserve(list.rows.size() + 1);
-    std::vector<std::u16string> fields(kColumnCaptions.begin(), kColumnCaptions.end());
-    fields.insert(fields.begin() + 6, {u"X", u"Y"});
-    lines.push_back(exchange::CsvLine(fields));
-    for (const Sleeve& row : list.rows) {
-        std::array<std::u16string, kColumns> cells = RowCells(list, row);
-        fields.assign(cells.begin(), cells.end());
-        fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.x)),
-                                           text::NumberText(text::RoundHalfEven(row.y))});
-        lines.push_back(exchange::CsvLine(fields));
+std::u16string_view SourceText(CentreSource source) {
+    switch (source) {
+        case CentreSource::Circle:
+            return u"円";
+        case CentreSource::Rectangle:
+            return u"矩形";
+        case CentreSource::Label:
+            break;
     }
-    return lines;
+    return u"注記";
 }
+
+std::array<std::u16string, 2> PlaceCells(const SleeveList& list, const Sleeve& row) {
+    std::u16string place;
+    for (const GridMark* mark : {&row.grid_x, &row.grid_y}) {
+        if (mark->name < 0) continue;
+        if (!place.empty()) place += u" / ";
+        place += list.grid_names[static_cast<size_t>(mark->name)];
+        place += (mark->offset < 0 ? u"" : u"+") + text::NumberText(mark->offset);
+    }
+    return {std::move(place), std::u16string(SourceText(row.source))};
+}
+
+text::NextLine ListCsv(const SleeveList& list) {
+    return [&list, next = size_t{0}, fields = std::vector<std::u16string>()](std::u16string& line) mutable {
+        if (next > list.rows.size()) return false;
+        auto name = [&](const GridMark& m) { return m.name < 0 ? u"" : list.grid_names[static_cast<size_t>(m.name)]; };
+        auto offset = [](const GridMark& m) { return m.name < 0 ? u"" : text::NumberText(m.offset); };
+        if (next == 0) {
+            fields.assign(kColumnCaptions.begin(), kColumnCaptions.end());
+            fields.insert(fields.begin() + 6, {u"X", u"Y"});
+            // The grid's columns last: a sheet that reads the earlier columns by their place still can.
+            fields.insert(fields.end(), {u"X通り", u"X寸法", u"Y通り", u"Y寸法", u"位置"});
+        } else {
+            const Sleeve& row = list.rows[next - 1];
+            std::array<std::u16string, kColumns> cells = RowCells(list, row);
+            fields.assign(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+            fields.insert(fields.begin() + 6, {text::NumberText(text::RoundHalfEven(row.centre_x) + 0.0),
+                                               text::NumberText(text::RoundHalfEven(row.centre_y) + 0.0)});
+            fields.insert(fields.end(), {name(row.grid_x), offset(row.grid_x), name(row.grid_y), offset(row.grid_y),
+                                         std::u16string(SourceText(row.source))});
+        }
+        ++next;
+        line = exchange::CsvLine(fields);
+        return true;
+    };
+}
+
+std::vector<std::u16string> ListCsvLines(const SleeveList& list) { return text::AllLines(ListCsv(list)); }
 
 exchange::CsvFilePlace PlaceListCsv(std::u16string_view drawing_path, std::u16string_view working_folder,
                                     char16_t separator) {
@@ -93,9 +127,19 @@ constexpr std::u16string_view kPastLargest = u"番号が S-999999999999999 を�
 }  // namespace
 
 NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list) {
+    NumberingLines lines = PlanNumbering(source, list);
+    NumberingOutput out;
+    out.error = std::move(lines.error);
+    out.notice = std::move(lines.notice);
+    if (out.error.empty()) out.lines = text::AllLines(lines.next);
+    return out;
+}
+
+NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list) {
     auto fail = [](std::u16string_view message) {
-        NumberingOutput failed;
+        NumberingLines failed;
         failed.error = message;
+        failed.next = [](std::u16string&) { return false; };
         return failed;
     };
     const exchange::Selection& selection = source.selection;
@@ -113,40 +157,73 @@ NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list)
               std::abs(size.spacing) <= kLargestValue))
             return fail(u"文字の大きさが大きすぎるので、番号を作図できません。");
     }
-    NumberingOutput out;
     std::vector<int64_t> unplaced;
-    std::vector<const Sleeve*> drawn;
-    for (const Sleeve& row : list.rows) {
+    std::vector<uint32_t> drawn;  // rows; a list holds fewer than 2³² of them
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+        const Sleeve& row = list.rows[r];
         if (row.number_drawn) continue;
-        if (row.new_number)
-            drawn.push_back(&row);
+        if (list.Place(row))
+            drawn.push_back(static_cast<uint32_t>(r));
         else
             unplaced.push_back(row.number);
     }
+    if (drawn.empty()) return fail(u"番号を置く場所がないので、番号を作図できません。");
     // The numbers of one state together, each state's lines once.
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Sleeve* a, const Sleeve* b) { return a->state < b->state; });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [&list](uint32_t a, uint32_t b) { return list.rows[a].state < list.rows[b].state; });
+    // The lines copied from the host's header, made and checked before any line is written: each
+    // state's in the order the numbers come, then the current state's and the final empty line.
+    std::vector<std::vector<std::u16string>> blocks;
     uint32_t written = UINT32_MAX;
-    for (const Sleeve* label : drawn) {
-        const Sleeve& row = *label;
-        if (row.state != written) {
-            StateLines(selection.states[row.state],
-                       exchange::TextTypeOf(source.host, selection, selection.states[row.state]).line, out.lines);
-            written = row.state;
-        }
-        const exchange::TextBox& at = *row.new_number;
-        out.lines.push_back(std::u16string(at.vertical ? u"cv " : u"ch ") + text::NumberText(at.x) + u" " +
-                            text::NumberText(at.y) + u" " + text::NumberText(WrittenCoordinate(at.ux * at.length)) +
-                            u" " + text::NumberText(WrittenCoordinate(at.uy * at.length)) + u" \"" +
-                            SleeveNumber(row.number));
+    for (uint32_t r : drawn) {
+        const uint32_t state = list.rows[r].state;
+        if (state == written) continue;
+        StateLines(selection.states[state], exchange::TextTypeOf(source.host, selection, selection.states[state]).line,
+                   blocks.emplace_back());
+        written = state;
     }
-    if (out.lines.empty()) return fail(u"番号を置く場所がないので、番号を作図できません。");
     // The host draws on in its current layer and text type.
     const exchange::TextState& current = selection.Current();
-    StateLines(current, exchange::TextTypeOf(source.host, selection, current).line, out.lines);
-    out.lines.push_back(u"");
-    if (const std::u16string* line = exchange::LineWithControl(out.lines)) return fail(exchange::ControlInHostLine(*line));
+    StateLines(current, exchange::TextTypeOf(source.host, selection, current).line, blocks.emplace_back());
+    blocks.back().push_back(u"");
+    for (const std::vector<std::u16string>& block : blocks)
+        if (const std::u16string* line = exchange::LineWithControl(block)) return fail(exchange::ControlInHostLine(*line));
+    NumberingLines out;
     if (!unplaced.empty())
         out.notice = u"番号を置く場所がないスリーブがあるので、その番号（" + NumberList(unplaced) + u"）は作図しません。";
+    constexpr size_t kNoBlock = SIZE_MAX;
+    out.next = [&list, drawn = std::move(drawn), blocks = std::move(blocks), next = size_t{0}, block = size_t{0},
+                open = kNoBlock, at = size_t{0}, written = UINT32_MAX](std::u16string& line) mutable {
+        for (;;) {
+            if (open != kNoBlock) {
+                if (at < blocks[open].size()) {
+                    line = blocks[open][at++];
+                    return true;
+                }
+                open = kNoBlock;
+            }
+            if (next == drawn.size()) {
+                if (block == blocks.size()) return false;
+                open = block++;  // the current state's, the last
+                at = 0;
+                continue;
+            }
+            const Sleeve& row = list.rows[drawn[next]];
+            if (row.state != written) {
+                written = row.state;
+                open = block++;
+                at = 0;
+                continue;
+            }
+            ++next;
+            const exchange::TextBox& place = *list.Place(row);
+            line = std::u16string(place.vertical ? u"cv " : u"ch ") + text::NumberText(place.x) + u" " +
+                   text::NumberText(place.y) + u" " + text::NumberText(WrittenCoordinate(place.ux * place.length)) +
+                   u" " + text::NumberText(WrittenCoordinate(place.uy * place.length)) + u" \"" +
+                   SleeveNumber(row.number);
+            return true;
+        }
+    };
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/csv_file.h"
 #include "sleeve_list/list_source.h"
 #include "sleeve_list/sleeve_list.h"
+#include "text/file.h"
 
 namespace brenvik::sleeve_list {
 
@@ -19,6 +20,10 @@ namespace brenvik::sleeve_list {
 inline constexpr size_t kColumns = 11;
 inline constexpr std::array<std::u16string_view, kColumns> kColumnCaptions = {
     u"番号", u"管径", u"管長", u"管種", u"FL+", u"芯深さ", u"近いスリーブ", u"芯々距離", u"必要間隔", u"判定", u"番号作図"};
+
+// The columns after those: the sleeve's place on the grid lines ("X2+1800 / Y1-500") and where
+// its centre was taken from.
+inline constexpr std::array<std::u16string_view, 2> kPlaceCaptions = {u"通り芯", u"位置"};
 
 inline constexpr std::u16string_view kCsvName = u"スリーブ一覧.csv";
 
@@ -37,8 +42,18 @@ std::u16string_view VerdictText(Verdict verdict);
 // neighbour the three neighbour cells are empty.
 std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Sleeve& row);
 
-// The CSV's lines: the captions with X and Y after 芯深さ, then one line per row, X and Y the start
-// point rounded to whole numbers.
+// "円", "矩形", "注記".
+std::u16string_view SourceText(CentreSource source);
+
+// The row's place cells: "X2+1800 / Y1-500" (a direction without a grid line left out, both: an
+// empty cell) and its centre's source, "円".
+std::array<std::u16string, 2> PlaceCells(const SleeveList& list, const Sleeve& row);
+
+// The CSV's lines: the captions with X and Y after 芯深さ and X通り, X寸法, Y通り, Y寸法 and 位置 at
+// the end, then one line per row, X and Y the sleeve's centre rounded to whole numbers, each 寸法
+// the signed distance from its grid line ("1800", "-500"); without a grid line its two cells are
+// empty. One at a time, made as they are written (`list` must outlive them), or all at once.
+text::NextLine ListCsv(const SleeveList& list);
 std::vector<std::u16string> ListCsvLines(const SleeveList& list);
 
 // `<drawing's name without extension>_スリーブ一覧.csv` beside the drawing; `スリーブ一覧.csv` in
@@ -58,6 +73,14 @@ struct NumberingOutput {
 // layer group, layer and text type, each a text in its label's script ("ch" or "cv"); at the end
 // the current layer group, layer and text type again, and the final empty line.
 NumberingOutput BuildNumbering(const ListSource& source, const SleeveList& list);
+
+// The same lines one at a time, made as they are written (`source` and `list` must outlive them).
+struct NumberingLines {
+    std::u16string error;   // as above; then `next` gives no line
+    std::u16string notice;  // as above
+    text::NextLine next;
+};
+NumberingLines PlanNumbering(const ListSource& source, const SleeveList& list);
 
 // The first new number as the drafter typed it ("201", in full-width digits too): nothing for an
 // empty field.

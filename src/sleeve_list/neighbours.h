@@ -16,7 +16,7 @@
 
 namespace brenvik::sleeve_list {
 
-// What the neighbour search reads of a sleeve: its start point, its centre height and diameter,
+// What the neighbour search reads of a sleeve: its centre in plan, its centre height and diameter,
 // all finite.
 struct SleeveAt {
     double x = 0, y = 0;

@@ -72,16 +72,17 @@ NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveLis
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
     others_.Forget();
+    list.places.clear();
     for (Sleeve& row : list.rows) {
-        row.new_number.reset();
+        row.place = Sleeve::kNoPlace;
         if (row.number_drawn || row.state >= selection.states.size()) continue;
         const exchange::TextType type = exchange::TextTypeOf(host, selection, selection.states[row.state]);
-        const double h = row.box.height;
+        const size_t own = label_of_text_[row.text];
+        const exchange::TextBox& label = labels_->Box(own);
+        const double h = label.height;
         if (!type.error.empty() || !(h > 0) || !(type.size.height > 0) || !(type.size.width > 0)) continue;
         const double length = exchange::TextLength(SleeveNumber(row.number), type.size);
         if (!(length > 0) || !(length <= kLargestValue)) continue;
-        const size_t own = label_of_text_[row.text];
-        const exchange::TextBox& label = row.box;
         const double margin = kPlaceMargin * h;
         // Before the start, after the end, above the start, below it; half a height away, then a
         // quarter: each of them where it stands clear of its own label and well within its reach.
@@ -126,11 +127,12 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
                 continue;
             if (others_found == NotYet) others_found = others_.Find(area, upright, margin, others_around_) ? Found : TooMany;
             if (!(others_found == Found ? others_.Crowd(c.box, margin, others_around_) : others_.Crowd(c.box, margin))) {
-                row.new_number = c.box;
+                row.place = static_cast<uint32_t>(list.places.size());
+                list.places.push_back(c.box);
                 break;
             }
         }
-        if (row.new_number) others_.Add(*row.new_number);
+        if (row.place != Sleeve::kNoPlace) others_.Add(list.places[row.place]);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     NumberPlaces(const exchange::Selection& selection, const SleeveList& list);
 
     // Gives each label without a drawn number the place of its new number in its own text type,
-    // direction and size (`Sleeve::new_number`): the first that qualifies of before the label's
+    // direction and size (`Sleeve::place`): the first that qualifies of before the label's
     // start on its baseline, after its end, above its start and below it, half a text height
     // away or a quarter. A place qualifies when the number's box is nearer to its label than to any
     // other label by kPlaceMargin of the label's height, well within its reach, and lies on no

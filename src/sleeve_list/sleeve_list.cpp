@@ -6,9 +6,12 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "sleeve/drawn_label.h"
 #include "sleeve_list/box_search.h"
+#include "sleeve_list/grid_lines.h"
 #include "sleeve_list/neighbours.h"
 #include "text/number.h"
 
@@ -26,8 +29,24 @@ bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s
 
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
+// Each distinct text once, in the order first met: a row holds its place.
+class SharedTexts {
+public:
+    explicit SharedTexts(std::vector<std::u16string>& texts) : texts_(texts) {}
+    uint32_t Place(const std::u16string& text) {
+        auto [at, added] = places_.try_emplace(text, static_cast<uint32_t>(texts_.size()));
+        if (added) texts_.push_back(text);
+        return at->second;
+    }
+
+private:
+    std::vector<std::u16string>& texts_;
+    std::unordered_map<std::u16string, uint32_t> places_;
+};
+
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
-std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange::TextBox& box, std::u16string_view text) {
+std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
+                                SharedTexts& types) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
@@ -36,16 +55,15 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, const exchange:
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
-    s.box = box;
-    s.diameter = parts->diameter;
     s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
-    s.length = text::NumberText(text::Val(*parts->pipe_length));
-    s.type = parts->pipe_type;
+    s.length = text::Val(*parts->pipe_length);
     s.height = text::Val(parts->centre_height);
     s.depth = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
     if (!(s.diameter_value > 0) || !Within(s.diameter_value) || !Within(s.height) || !Within(s.depth))
         return std::nullopt;
+    s.diameter = diameters.Place(parts->diameter);
+    s.type = types.Place(parts->pipe_type);
     return s;
 }
 
@@ -79,15 +97,36 @@ std::vector<size_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::s
     return rank;
 }
 
-// Each row's neighbour: the other row with the smallest D / R, on a tie the earlier row (the
-// smaller number).
+// Puts items[order[r]] at r for every r, in place, so that a million rows are never held twice;
+// `order` is used up.
+template <typename T>
+void Permute(std::vector<T>& items, std::vector<size_t>& order) {
+    for (size_t first = 0; first < order.size(); ++first) {
+        if (order[first] == first) continue;
+        T held = std::move(items[first]);
+        size_t at = first;
+        while (order[at] != first) {
+            const size_t from = order[at];
+            items[at] = std::move(items[from]);
+            order[at] = at;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at] = at;
+    }
+}
+
+// Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, each
+// with the larger of its label's and its drawn diameter; on a tie the earlier row (the smaller
+// number).
 void FindNeighbours(std::vector<Sleeve>& rows) {
     std::vector<SleeveAt> at(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) at[i] = {rows[i].x, rows[i].y, rows[i].height, rows[i].diameter_value};
+    for (size_t i = 0; i < rows.size(); ++i)
+        at[i] = {rows[i].centre_x, rows[i].centre_y, rows[i].height, rows[i].SpacingDiameter()};
     const std::vector<Neighbour> found = sleeve_list::FindNeighbours(at);
     for (size_t i = 0; i < rows.size(); ++i) {
         if (found[i].row == Neighbour::kNone) continue;
-        rows[i].neighbour = found[i].row;
+        rows[i].neighbour = static_cast<uint32_t>(found[i].row);
         rows[i].distance = found[i].distance;
         rows[i].required = found[i].required;
     }
@@ -103,10 +142,8 @@ void OrderAndCheck(SleeveList& list) {
         if (x.number != y.number) return x.number < y.number;
         return x.reading < y.reading;
     });
-    std::vector<Sleeve> ordered;
-    ordered.reserve(order.size());
-    for (size_t i : order) ordered.push_back(std::move(list.rows[i]));
-    list.rows = std::move(ordered);
+    Permute(list.rows, order);
+    order = {};
     std::vector<Sleeve>& rows = list.rows;
     for (Sleeve& s : rows) {
         s.neighbour.reset();
@@ -126,6 +163,43 @@ void OrderAndCheck(SleeveList& list) {
     }
 }
 
+// A short text of the selection, that may name a grid line.
+struct ShortText {
+    size_t text;
+    std::u16string value;
+    bool sleeve_number;
+};
+
+// Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
+std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, const std::vector<ShortText>& short_texts,
+                                         std::vector<Sleeve>& labels) {
+    std::vector<GridText> names;
+    names.reserve(short_texts.size());
+    for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
+    const Grid grid = FindGrid(selection.lines, selection.circles, names);
+    const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
+    std::vector<LabelSpot> spots(labels.size());
+    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {selection.Box(labels[l].text), labels[l].diameter_value};
+    const std::vector<SleeveSpot> placed = PlaceSleeves(spots, selection.circles, rectangles, grid.bubbles);
+    auto mark = [&](const GridOffset& o) {
+        return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
+    };
+    for (size_t l = 0; l < labels.size(); ++l) {
+        Sleeve& s = labels[l];
+        s.source = placed[l].source;
+        s.centre_x = placed[l].centre.x;
+        s.centre_y = placed[l].centre.y;
+        s.drawn_diameter = placed[l].drawn_diameter;
+        const GridPlace on_grid = PlaceOnGrid(grid, placed[l].centre);
+        s.grid_x = mark(on_grid.x);
+        s.grid_y = mark(on_grid.y);
+    }
+    std::vector<std::u16string> grid_names;
+    grid_names.reserve(grid.lines.size());
+    for (const GridLine& g : grid.lines) grid_names.push_back(g.name);
+    return grid_names;
+}
+
 }  // namespace
 
 bool SleeveList::CanNumber() const {
@@ -136,8 +210,11 @@ size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
 }
 
-SleeveList BuildSleeveList(const exchange::Selection& selection) {
+SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
+    auto step = [&](double done) {
+        if (steps) steps(done);
+    };
     SleeveList list;
     std::vector<Sleeve>& labels = list.rows;
     std::vector<exchange::TextBox> boxes;
@@ -148,20 +225,36 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     };
     std::vector<Number> numbers;
     std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    // Texts short enough to be a grid line's name, blanks around it and all; none to look at
+    // without a chain line.
+    constexpr size_t kLongestName = 16;
+    const bool chain_lines = std::any_of(selection.lines.begin(), selection.lines.end(),
+                                         [](const exchange::DrawnLine& l) { return exchange::ChainLineType(l.line_type); });
+    std::vector<ShortText> short_texts;
+    // Room for every text to be a label: a row is never copied as the rows grow.
+    labels.reserve(texts.size());
+    SharedTexts diameters(list.diameters), types(list.types);
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
+        if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], selection.Box(i), text)) {
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
+            // A row names its neighbour in 32 bits; so many labels would not fit in memory anyway.
+            if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
             s->text = i;
             s->state = selection.StateIndex(i);
-            boxes.push_back(s->box);
-            reach.push_back(kNumberReach * s->box.height);
+            boxes.push_back(selection.Box(i));
+            reach.push_back(kNumberReach * boxes.back().height);
             labels.push_back(std::move(*s));
             listed[i] = true;
-        } else if (std::optional<int64_t> n = ReadNumber(texts[i], text)) {
+            continue;
+        }
+        std::optional<int64_t> n = ReadNumber(texts[i], text);
+        if (n) {
             numbers.push_back({i, *n});
             list.numbers.push_back(*n);
         }
+        if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
     std::sort(list.numbers.begin(), list.numbers.end());
 
@@ -189,11 +282,15 @@ SleeveList BuildSleeveList(const exchange::Selection& selection) {
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
         at[l] = {labels[l].x, labels[l].y};
-        heights[l] = labels[l].box.height > 0 ? labels[l].box.height : 0;  // NaN too
+        const double height = search.Box(l).height;
+        heights[l] = height > 0 ? height : 0;  // NaN too
     }
     std::vector<size_t> rank = ReadingOrder(at, heights);
-    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = rank[l];
+    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = static_cast<uint32_t>(rank[l]);
+    list.grid_names = PlaceAsDrawn(selection, short_texts, labels);
+    step(0.6);
     NumberNewLabels(list, std::nullopt);
+    step(1);
     return list;
 }
 
@@ -203,7 +300,7 @@ void NumberNewLabels(SleeveList& list, std::optional<int64_t> first) {
     for (Sleeve& s : list.rows) {
         if (s.number_drawn) continue;
         fresh.push_back(&s);
-        s.new_number.reset();
+        s.place = Sleeve::kNoPlace;
     }
     std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
     for (Sleeve* s : fresh) s->number = next++;

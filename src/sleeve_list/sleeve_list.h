@@ -2,15 +2,19 @@
 // the two keep the spacing that holes through an RC beam need.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/drawn.h"
 #include "exchange/jwc_temp.h"
 #include "sleeve/drawn_label.h"
+#include "sleeve_list/drawn_sleeves.h"
+#include "text/steps.h"
 
 namespace brenvik::sleeve_list {
 
@@ -22,33 +26,51 @@ inline constexpr double kLargestValue = 1e12;
 // The largest sleeve number: the list reads numbers of up to 15 digits, and gives none past them.
 inline constexpr int64_t kLargestNumber = sleeve::kLargestSleeveNumber;
 
-enum class Verdict {
+enum class Verdict : uint8_t {
     Ok,
     TooClose,         // "間隔不足": nearer to its neighbour than the required spacing
     DuplicateNumber,  // "番号重複": another label has the same number
 };
 
+// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres.
+struct GridMark {
+    int32_t name = -1;  // in SleeveList::grid_names; -1: no grid line of this direction reaches it
+    double offset = 0;
+};
+
+// A listed label. A floor may hold a million of them: the texts that many labels share (the
+// diameter, the pipe type) stand once in the list, each row holding their place there.
 struct Sleeve {
     int64_t number = 0;          // as drawn, or as it would be drawn
-    bool number_drawn = false;   // the selection holds its number already
     double x = 0, y = 0;         // the label's start point
-    std::u16string diameter;     // "φ100"
     double diameter_value = 0;
-    std::u16string length;       // "245", the pipe length as a number's text
-    std::u16string type;         // "(R)"
+    double length = 0;           // the pipe length
     double height = 0;           // the centre height above the lower floor level (FL+)
     double depth = 0;            // the centre depth below the upper floor level
-    std::optional<size_t> neighbour;  // the row of the other label with the smallest D / R
+    // Where the sleeve stands: the centre of its drawn circle or rectangle, or else the label's
+    // start point; what spacing it needs, and its place on the grid.
+    CentreSource source = CentreSource::Label;
+    double centre_x = 0, centre_y = 0;
+    double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
+    GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
     double distance = 0;         // D: the centre distance to the neighbour
     double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
+    std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
+    uint32_t diameter = 0;       // its text in SleeveList::diameters
+    uint32_t type = 0;           // its text in SleeveList::types
+    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
+    uint32_t reading = 0;        // its place in reading order
+    size_t text = 0;             // the label's place among the selected texts; its box is the text's
+    // Where its new number goes, in SleeveList::places; kNoPlace while it has none to draw, or no
+    // place qualifies.
+    uint32_t place = kNoPlace;
+    bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
 
-    size_t text = 0;             // the label's place among the selected texts
-    exchange::TextBox box;       // the label's box
-    uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
-    size_t reading = 0;          // its place in reading order
-    // Where its new number goes; nothing while it has none to draw, or no place qualifies.
-    std::optional<exchange::TextBox> new_number;
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+
+    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
+    double SpacingDiameter() const { return std::max(diameter_value, drawn_diameter); }
 };
 
 class LabelBoxes;
@@ -57,7 +79,11 @@ struct SleeveList {
     std::vector<Sleeve> rows;                 // by number, then reading order
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
+    std::vector<std::u16string> diameters;   // "φ100", each once
+    std::vector<std::u16string> types;       // "(R)", each once
     std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
+    std::vector<std::u16string> grid_names;  // the grid lines' names the rows' marks refer to
+    std::vector<exchange::TextBox> places;    // the new numbers' places, of the rows that have one
     // The labels' boxes in the host's order with their reach, as the numbers were found by them:
     // the places of new numbers are found by them too.
     std::shared_ptr<const LabelBoxes> boxes;
@@ -66,6 +92,12 @@ struct SleeveList {
     bool CanNumber() const;
     // How many labels have no number in the drawing yet.
     size_t NewCount() const;
+    std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
+    std::u16string_view Type(const Sleeve& row) const { return types[row.type]; }
+    // Where the row's new number goes; nullptr for none.
+    const exchange::TextBox* Place(const Sleeve& row) const {
+        return row.place < places.size() ? &places[row.place] : nullptr;
+    }
 };
 
 // A number's reach: it belongs to a label whose box comes nearer to its own box than this many of
@@ -77,8 +109,10 @@ inline constexpr double kNumberReach = 2;
 // label whose box is nearest to its own, within the label's reach; on equal distance the nearer
 // start point, then the first in the host's order), or a new one in reading order after the
 // highest number anywhere in the selection, so that no new number repeats one already drawn.
-// Each label's neighbour is found through a tree of the sleeves' centres.
-SleeveList BuildSleeveList(const exchange::Selection& selection);
+// Finds each label's sleeve as drawn (drawn_sleeves.h) and its place on the grid lines
+// (grid_lines.h), and each sleeve's neighbour through a tree of the sleeves' centres.
+// `steps` is told how far the work has come.
+SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the
 // highest number of the selection when nothing; the rows are put in order again, with their

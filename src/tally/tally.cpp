@@ -141,7 +141,7 @@ Tally CountLabels(std::span<const std::u16string> texts) {
     return tally;
 }
 
-Tally CountLabels(const exchange::Selection& selection) {
+Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps) {
     Tally tally;
     Groups groups(tally);
     std::u16string buffer;
@@ -164,8 +164,11 @@ Tally CountLabels(const exchange::Selection& selection) {
         groups.Add(buffer);
     };
     // The selection holds its texts in one of the two.
-    for (const exchange::TextRef& t : selection.refs) count(t);
-    for (const exchange::SelectedText& t : selection.texts) count(t);
+    const size_t n = selection.TextCount();
+    for (size_t i = 0; i < n; ++i) {
+        if (steps && i % text::kItemsPerStep == 0) steps(static_cast<double>(i) / static_cast<double>(n));
+        count(i < selection.refs.size() ? selection.refs[i] : selection.texts[i - selection.refs.size()]);
+    }
     groups.Finish();
     return tally;
 }

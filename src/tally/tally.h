@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/jwc_temp.h"
+#include "text/steps.h"
 
 namespace brenvik::tally {
 
@@ -35,7 +36,7 @@ struct Tally {
 // so that a user can find it.
 Tally CountLabels(std::span<const std::u16string> texts);
 // The same for every text of a selection, read from its bytes where they allow it, else decoded
-// in turn into one buffer.
-Tally CountLabels(const exchange::Selection& selection);
+// in turn into one buffer; `steps` is told how far the count has come.
+Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps = {});
 
 }  // namespace brenvik::tally

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/csv_file.h"
 #include "tally/tally.h"
 
 namespace brenvik::tally {
@@ -16,15 +17,13 @@ inline constexpr std::u16string_view kCsvName = u"スリーブ集計.csv";
 // a double quote or a line break are quoted, so a spreadsheet reads every field whole.
 std::vector<std::u16string> TallyCsvLines(const Tally& tally);
 
-struct CsvPlace {
-    std::u16string path;              // the CSV's full path
-    bool in_working_folder = false;   // the host named no drawing: it was never saved
-};
+using CsvPlace = exchange::CsvFilePlace;
 
 // Beside the drawing and named after it, so that the drawings of several floors in one folder
-// keep a CSV each: the drawing's name without its extension, "_" and `kCsvName`, in the folder
-// of the host's drawing path (either separator). A bare name stands in `working_folder`, joined
-// with `separator`; so does `kCsvName` alone for a drawing never saved.
+// keep a CSV each, as the sleeve list's: the drawing's name without its extension, "_" and
+// `kCsvName`, in the folder of the host's drawing path (either separator). A bare name stands in
+// `working_folder`, joined with `separator`; `kCsvName` alone stands for a drawing never saved or
+// one with no name before its extension.
 CsvPlace PlaceCsv(std::u16string_view drawing_path, std::u16string_view working_folder, char16_t separator);
 
 }  // namespace brenvik::tally

@@ -24,8 +24,12 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
 // The tally needs the texts alone, and their start points only without a range.
 constexpr exchange::Selection::Keep kKeep = exchange::Selection::Keep::Texts;
 
-SourceResult ReadTallySource(std::string_view bytes) { return FromSelection(exchange::ReadHostSelection(bytes, kKeep)); }
+SourceResult ReadTallySource(std::string_view bytes) {
+    return FromSelection(exchange::ReadHostSelection(bytes, std::numeric_limits<double>::infinity(), kKeep));
+}
 
-SourceResult ReadTallySourceFile() { return FromSelection(exchange::ReadHostSelectionFile(kKeep)); }
+SourceResult ReadTallySourceFile(const text::Steps& steps) {
+    return FromSelection(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep));
+}
 
 }  // namespace brenvik::tally

@@ -25,7 +25,7 @@ struct SourceResult {
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
 SourceResult ReadTallySource(std::string_view bytes);
 
-// Reads "jwc_temp.txt" of the working folder in one pass.
-SourceResult ReadTallySourceFile();
+// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
+SourceResult ReadTallySourceFile(const text::Steps& steps = {});
 
 }  // namespace brenvik::tally

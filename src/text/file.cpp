@@ -30,6 +30,8 @@ bool LineReader::Fill() {
     if (storage_.size() - kept < kChunk) storage_.resize(std::max(storage_.size() * 2, kept + kChunk));
     size_t n = std::fread(storage_.data() + kept, 1, storage_.size() - kept, file_->get());
     data_ = std::string_view(storage_.data(), kept + n);
+    read_ += n;
+    if (steps_ && n > 0) steps_(static_cast<double>(read_) / static_cast<double>(std::max(file_->Size(), read_)));
     if (n == 0) {
         if (std::ferror(file_->get())) {
             stopped_ = LineEnd::Failed;
@@ -87,13 +89,52 @@ std::optional<std::string_view> LineReader::NextOtherwise() {
     return std::nullopt;
 }
 
+namespace {
+
+void AppendLine(std::string& bytes, const std::u16string& line) {
+    bytes += ToCp932(line);
+    bytes += "\r\n";
+}
+
+}  // namespace
+
 std::string EncodeLines(const std::vector<std::u16string>& lines) {
     std::string bytes;
-    for (const std::u16string& line : lines) {
-        bytes += ToCp932(line);
-        bytes += "\r\n";
-    }
+    for (const std::u16string& line : lines) AppendLine(bytes, line);
     return bytes;
+}
+
+NextLine LinesOf(const std::vector<std::u16string>& lines) {
+    return [&lines, next = size_t{0}](std::u16string& line) mutable {
+        if (next == lines.size()) return false;
+        line = lines[next++];
+        return true;
+    };
+}
+
+std::vector<std::u16string> AllLines(const NextLine& next) {
+    std::vector<std::u16string> lines;
+    for (std::u16string line; next(line);) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    return ReplaceFile(path, [bytes](const WriteBytes& write) { return write(bytes); });
+}
+
+bool ReplaceFileLines(const std::filesystem::path& path, const NextLine& next) {
+    return ReplaceFile(path, [&](const WriteBytes& write) {
+        std::string bytes;
+        std::u16string line;
+        while (next(line)) {
+            AppendLine(bytes, line);
+            if (bytes.size() >= kChunk) {
+                if (!write(bytes)) return false;
+                bytes.clear();
+            }
+        }
+        return write(bytes);
+    });
 }
 
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& path) {

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/steps.h"
 
 namespace brenvik::text {
 
@@ -88,12 +91,16 @@ public:
         return NextOtherwise();
     }
     LineEnd Stopped() const { return stopped_; }
+    // Told after each part read from the file, with the share of the file read so far.
+    void OnRead(Steps steps) { steps_ = std::move(steps); }
 
 private:
     bool Fill();
     std::optional<std::string_view> NextOtherwise();  // every other case: reading on, the other ends, the cap
 
     std::optional<File> file_;
+    Steps steps_;
+    uint64_t read_ = 0;  // bytes read from the file
     size_t max_line_;
     char end_;  // the byte that ends a line
     std::string storage_;
@@ -107,6 +114,13 @@ private:
 // every line, the last one included.
 std::string EncodeLines(const std::vector<std::u16string>& lines);
 
+// Gives a file's lines one at a time into `line`; false once there is none left. A file of a
+// million lines is made this way as it is written, never held whole.
+using NextLine = std::function<bool(std::u16string& line)>;
+// The lines of a vector, which must outlive it, one at a time; and every line `next` gives.
+NextLine LinesOf(const std::vector<std::u16string>& lines);
+std::vector<std::u16string> AllLines(const NextLine& next);
+
 // Writes the bytes into a new file beside `path` and puts it in place only when complete, so
 // that the host or the next run never finds a half-written file. The new file is created
 // exclusively under a name no one can foresee (a link or file planted beside `path`, or one left
@@ -116,6 +130,15 @@ std::string EncodeLines(const std::vector<std::u16string>& lines);
 // then `path` is as it was and no temporary file is left behind (unless another program holds
 // it past the wait).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes bytes into the file being made; false once writing has failed.
+using WriteBytes = std::function<bool(std::string_view bytes)>;
+// ReplaceFile with the bytes written as `make` makes them: it hands each piece to the function it
+// is given and returns false when a piece could not be written (or made). Whatever `make` throws
+// goes on to the caller, `path` as it was and no temporary file left behind.
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make);
+// ReplaceFile with the lines as EncodeLines encodes them, each encoded as it comes.
+bool ReplaceFileLines(const std::filesystem::path& path, const NextLine& next);
 
 // Writes the bytes as ReplaceFile does, but only where no file, folder or link stands at `path`:
 // what stands there is never replaced. False when anything failed or the name is taken; then

@@ -85,9 +85,10 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
 
 namespace {
 
-// Writes the bytes into a new temporary file beside `path`, then puts it at `path`: over what
-// stands there, or only where nothing does.
-bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool replace) {
+// Writes the bytes that `make` makes into a new temporary file beside `path`, then puts it at
+// `path`: over what stands there, or only where nothing does.
+bool PutInPlace(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make,
+                bool replace) {
     if (HoldsNul(path)) return false;
     std::filesystem::path temp;
     int fd = -1;
@@ -99,7 +100,14 @@ bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool 
     }
     if (fd < 0) return false;
     Descriptor file(fd);
-    bool ok = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    bool ok = false;
+    try {
+        ok = make([&](std::string_view bytes) { return WriteAll(file.get(), bytes); }) && ::fsync(file.get()) == 0;
+    } catch (...) {
+        file.Close();
+        ::unlink(temp.c_str());
+        throw;
+    }
     ok = file.Close() && ok;
     // A link fails where any name stands, a dangling link included. After it the temporary is
     // a second name of the new file, and goes like a temporary that was not put in place.
@@ -111,9 +119,13 @@ bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool 
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) { return PutInPlace(path, bytes, true); }
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+    return PutInPlace(path, make, true);
+}
 
-bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) { return PutInPlace(path, bytes, false); }
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    return PutInPlace(path, [bytes](const WriteBytes& write) { return write(bytes); }, false);
+}
 
 bool NameTaken(const std::filesystem::path& path) {
     if (HoldsNul(path)) return false;

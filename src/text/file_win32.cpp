@@ -143,9 +143,10 @@ std::optional<File> File::Open(const std::filesystem::path& path, OpenFailure* f
 
 namespace {
 
-// Writes the bytes into a new temporary file beside `path`, then puts it at `path`: over what
-// stands there, or only where nothing does.
-bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool replace) {
+// Writes the bytes that `make` makes into a new temporary file beside `path`, then puts it at
+// `path`: over what stands there, or only where nothing does.
+bool PutInPlace(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make,
+                bool replace) {
     if (HoldsNul(path)) return false;
     const std::wstring target = LongForm(path);
     std::wstring temp;
@@ -160,7 +161,14 @@ bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool 
     }
     if (created == INVALID_HANDLE_VALUE) return false;
     Handle file(created);
-    bool ok = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    bool ok = false;
+    try {
+        ok = make([&](std::string_view bytes) { return WriteAll(file.get(), bytes); }) && FlushFileBuffers(file.get());
+    } catch (...) {
+        file.Close();
+        DeleteTemporary(temp);
+        throw;
+    }
     ok = file.Close() && ok;
     // A scanner may hold the new file a moment after it was closed, or an editor the old one.
     // Without the replacing flag the move fails where a file or folder of that name stands.
@@ -172,9 +180,13 @@ bool PutInPlace(const std::filesystem::path& path, std::string_view bytes, bool 
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) { return PutInPlace(path, bytes, true); }
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(const WriteBytes& write)>& make) {
+    return PutInPlace(path, make, true);
+}
 
-bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) { return PutInPlace(path, bytes, false); }
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    return PutInPlace(path, [bytes](const WriteBytes& write) { return write(bytes); }, false);
+}
 
 bool NameTaken(const std::filesystem::path& path) {
     if (HoldsNul(path)) return false;

@@ -14,6 +14,7 @@ public:
     CommandButton(Form& form, std::string name, int tab_index, bool enabled)
         : Control(form, std::move(name), tab_index), enabled_(enabled) {}
     CommandButton(Form& form, const ControlRow& row, bool enabled) : Control(form, row), enabled_(enabled) {}
+    AnyControl Typed() override { return this; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) {
@@ -63,6 +64,7 @@ public:
         : Control(form, row), group_(group), value_(value) {
         group.Add(*this);
     }
+    AnyControl Typed() override { return this; }
 
     const OptionGroup& Group() const { return group_; }
 

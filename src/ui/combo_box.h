@@ -18,6 +18,7 @@ public:
     ComboBox(Form& form, std::string name, int tab_index, ListKind kind);
     // A list of the form's table: editable or pick-only as its kind says.
     ComboBox(Form& form, const ControlRow& row);
+    AnyControl Typed() override { return this; }
 
     ListKind Kind() const { return kind_; }
     // The edit field's text (editable), or the picked entry's text (pick-only; empty with no pick).

@@ -3,12 +3,33 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "ui/form_table.h"
 
 namespace brenvik::ui {
 
 class Form;
+class TextBox;
+class ComboBox;
+class CommandButton;
+class OptionButton;
+class Label;
+class TableView;
+
+// Every kind of model control, one alternative each. The layers that treat kinds apart (the
+// Windows bindings, the runners' readers and actions) visit a control's kind with one entry per
+// alternative, so a kind added here does not build until each of them has its entry.
+using AnyControl = std::variant<TextBox*, ComboBox*, CommandButton*, OptionButton*, Label*, TableView*>;
+// The place of a kind in that list, for a layer's table that follows its order.
+template <class Kind>
+inline constexpr size_t kKindIndex = AnyControl(static_cast<Kind*>(nullptr)).index();
+
+// The entries of a visit, written as lambdas side by side.
+template <class... Entry>
+struct Overloaded : Entry... {
+    using Entry::operator()...;
+};
 
 // Shift states of a key, added together.
 enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
@@ -54,6 +75,8 @@ public:
     int TabIndex() const { return tab_index_; }
     // The control's row in its form's table; nullptr for a control made without one.
     const ControlRow* Row() const { return row_; }
+    // The control as its own kind.
+    virtual AnyControl Typed() = 0;
     // Gives the control the input focus; raises no event.
     void SetFocus();
     bool HasFocus() const;
@@ -80,5 +103,20 @@ private:
     int tab_index_;
     const ControlRow* row_ = nullptr;
 };
+
+// Runs the visitor's entry for the control's kind and returns what it returns.
+template <class Visitor>
+decltype(auto) Visit(Control& control, Visitor&& visitor) {
+    return std::visit(std::forward<Visitor>(visitor), control.Typed());
+}
+
+// The control when it is of kind T; nullptr for another kind or no control.
+template <class T>
+T* As(Control* control) {
+    if (!control) return nullptr;
+    AnyControl typed = control->Typed();
+    T** kind = std::get_if<T*>(&typed);
+    return kind ? *kind : nullptr;
+}
 
 }  // namespace brenvik::ui

@@ -48,9 +48,13 @@ void Form::EnterByTab(Control& control) {
 }
 
 void Form::UserEscape() {
+    if (progress.Shown()) {
+        progress.UserCancel();
+        return;
+    }
     for (Control* c : controls_)
         if (c->CloseDropDown()) return;
-    if (auto* cancel = dynamic_cast<CommandButton*>(Find(Table().cancel))) cancel->UserClick();
+    if (auto* cancel = As<CommandButton>(Find(Table().cancel))) cancel->UserClick();
 }
 
 void Form::FocusNext() {

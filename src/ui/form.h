@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/form_table.h"
+#include "ui/progress.h"
 
 namespace brenvik::ui {
 
@@ -32,8 +33,12 @@ public:
     // the previous one (Shift+Tab); the control entered selects its text.
     void FocusNext();
     void FocusPrevious();
-    // Esc: closes a dropped-down list, or else clicks the form's cancel button.
+    // Esc: stops the work that the progress window shows, or closes a dropped-down list, or else
+    // clicks the form's cancel button.
     void UserEscape();
+
+    // The window of the form's long work (start-up on a large selection).
+    Progress progress;
 
     // Chooses which control of a group takes the focus by Tab (the selected option button);
     // a control for which it returns false is passed over.

@@ -61,6 +61,24 @@ struct Widest {
     std::u16string_view first, second;
 };
 
+// What only the Windows window does with a control; the model and the runners never read it.
+struct WindowFlags {
+    bool ime_off = false;           // the input method starts switched off here (numbers only)
+    std::u16string_view tip = u"";  // a fixed tooltip naming what the control holds
+    bool clipped_tip = false;       // while the text does not fit, the tooltip shows it whole
+    Widest widest = {};             // numeric fields
+    bool swatches = false;          // a list whose entries show their colour (item data) before their text
+};
+
+// How the runners' dump shows a control beyond its kind's state. A table's dump takes in the
+// controls that name it in `into`, under their `key`: a label as the first number it shows, a
+// table as its first column. Those controls are not dumped on their own.
+struct DumpPlace {
+    std::string_view key = "";
+    std::string_view into = "";
+    int number_column = -1;  // a table's column dumped as a number when it holds one
+};
+
 struct ControlRow {
     std::string_view name;
     Kind kind;
@@ -69,19 +87,11 @@ struct ControlRow {
     std::u16string_view caption = u"";  // buttons, frames and fixed labels
     const Font* font = nullptr;         // nullptr: the form's default font
     std::string_view frame = "";        // option buttons: the frame that holds them
-    bool ime_off = false;               // the input method starts switched off here (numbers only)
-    std::u16string_view tip = u"";      // a fixed tooltip naming what the control holds
-    bool clipped_tip = false;           // while the text does not fit, the tooltip shows it whole
-    Widest widest = {};                 // numeric fields
-    bool swatches = false;              // a list whose entries show their colour (item data) before their text
+    WindowFlags window = {};
     std::span<const Column> columns = {};  // tables
-    // A table's dump takes in these controls' contents under these keys: a label as the first
-    // number it shows, a table as its first column. Those controls are not dumped on their own.
-    std::string_view dump_key = "";
-    std::string_view dump_into = "";
-    int number_column = -1;  // a table's column dumped as a number when it holds one
     std::span<const RowMark> marks = {};  // tables
     Follow follow = {};                   // the controls of a sizable form
+    DumpPlace dump = {};
 };
 
 // A line of a form's fixed figure, in twips.

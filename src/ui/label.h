@@ -11,6 +11,7 @@ namespace brenvik::ui {
 class Label : public Control {
 public:
     Label(Form& form, const ControlRow& row) : Control(form, row), caption_(row.caption) {}
+    AnyControl Typed() override { return this; }
 
     const std::u16string& Caption() const { return caption_; }
     // Raises nothing.

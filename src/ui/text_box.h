@@ -27,6 +27,7 @@ class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int tab_index, TextBoxSettings settings, std::u16string text);
     TextBox(Form& form, const ControlRow& row, TextBoxSettings settings, std::u16string text);
+    AnyControl Typed() override { return this; }
 
     const std::u16string& Text() const { return text_; }
     // Sets the text from code, bypassing the length limit and the lock. Raises Change before it

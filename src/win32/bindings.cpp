@@ -11,6 +11,7 @@
 #include "win32/controls.h"
 #include "win32/field_fit.h"
 #include "win32/figure.h"
+#include "win32/fonts.h"
 #include "win32/messages.h"
 
 namespace brenvik::win32 {
@@ -57,13 +58,9 @@ int TextWidth(HDC dc, const std::wstring& text) {
 }  // namespace
 
 std::unique_ptr<Binding> Binding::For(BindingHost& host, ui::Control& model) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&model)) return std::make_unique<TextBinding>(host, *t);
-    if (auto* l = dynamic_cast<ui::ComboBox*>(&model)) return std::make_unique<ListBinding>(host, *l);
-    if (auto* b = dynamic_cast<ui::CommandButton*>(&model)) return std::make_unique<ButtonBinding>(host, *b);
-    if (auto* o = dynamic_cast<ui::OptionButton*>(&model)) return std::make_unique<OptionBinding>(host, *o);
-    if (auto* l = dynamic_cast<ui::Label*>(&model)) return std::make_unique<LabelBinding>(host, *l);
-    if (auto* t = dynamic_cast<ui::TableView*>(&model)) return std::make_unique<TableBinding>(host, *t);
-    return nullptr;
+    return ui::Visit(model, [&](auto* control) -> std::unique_ptr<Binding> {
+        return std::make_unique<BindingOf<std::remove_pointer_t<decltype(control)>>>(host, *control);
+    });
 }
 
 HWND Binding::CreateChild(const wchar_t* cls, const std::wstring& text, DWORD style, DWORD ex_style, HWND parent,
@@ -89,13 +86,12 @@ void Binding::SetTip(HWND tool, std::wstring text) {
     auto known = std::find(tips_.begin(), tips_.end(), tool);
     if (text.empty()) {
         if (known == tips_.end()) return;
-        SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+        tooltip::DelTool(tip, info);
         tips_.erase(known);
     } else if (known != tips_.end()) {
-        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-    } else {
-        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-        tips_.push_back(tool);
+        tooltip::UpdateTipText(tip, info);
+    } else if (tooltip::AddTool(tip, info)) {
+        tips_.push_back(tool);  // a tool the tooltip refused is tried again with the next text
     }
 }
 
@@ -107,13 +103,12 @@ LRESULT Binding::OnSubclassMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     // The tooltip learns of the mouse from here, not from a subclass of its own (see Subclass).
     if (!tips_.empty() && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST)
         if (HWND tip = host_.Tooltip()) {
-            MSG relayed{hwnd, msg, wp, lp, 0, {}};
-            SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+            tooltip::RelayEvent(tip, MSG{hwnd, msg, wp, lp, 0, {}});
         }
     switch (msg) {
         case WM_SETFOCUS: {
             LRESULT result = CallOriginal(hwnd, msg, wp, lp);
-            if (row_.ime_off) {
+            if (row_.window.ime_off) {
                 // Dimensions are digits: the input method starts closed in these fields.
                 if (HIMC imc = ImmGetContext(hwnd)) {
                     ImmSetOpenStatus(imc, FALSE);
@@ -174,7 +169,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
     fore_ = text_.ForeColor();
     back_brush_.reset(CreateSolidBrush(s.back_color));
     Subclass(hwnd_);
-    SetTip(hwnd_, Wide(row_.tip));
+    SetTip(hwnd_, Wide(row_.window.tip));
     Observe();
     return true;
 }
@@ -182,7 +177,7 @@ bool TextBinding::Create(HWND parent, int id, const RECT& place) {
 void TextBinding::Placed(int dpi) {
     // The fitted font of the former DPI goes once the field has its new one.
     ScopedFont former = std::move(fitted_font_);
-    fitted_font_ = FitNumericField(hwnd_, row_.widest, dpi);
+    fitted_font_ = FitNumericField(hwnd_, row_.window.widest, dpi);
     UpdateClippedTip();
 }
 
@@ -216,7 +211,7 @@ void TextBinding::OnCommand(WORD code) {
 }
 
 void TextBinding::UpdateClippedTip() {
-    if (!row_.clipped_tip) return;
+    if (!row_.window.clipped_tip) return;
     std::wstring text = Wide(text_.Text());
     bool show = !text.empty() && Overflows(hwnd_, text);
     SetTip(hwnd_, show ? std::move(text) : std::wstring());
@@ -249,7 +244,8 @@ bool ListBinding::Create(HWND parent, int id, const RECT& place) {
     return true;
 }
 
-int ListBinding::ExtraHeight(int dpi) const { return MulDiv(200, dpi, 96); }
+// Room for 14 entries below the box: about 200 pixels at 96 DPI.
+int ListBinding::ExtraHeight(int entry_height) const { return 14 * entry_height; }
 
 void ListBinding::RestoreEditText() {
     if (!edit_) return;
@@ -273,11 +269,22 @@ void ListBinding::Resync() {
     // Many entries at once (the colour list, filled at start-up): the list recomputes its
     // scroll range once, not after each.
     const bool bulk = now.size() - tail - head > 8;
-    if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    for (size_t i = shown_.size() - tail; i > head; --i) combo::DeleteString(hwnd_, static_cast<int>(i - 1));
-    for (size_t i = head; i < now.size() - tail; ++i) combo::InsertString(hwnd_, static_cast<int>(i), Wide(now[i]));
-    if (bulk) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    shown_ = std::move(now);
+    if (bulk) SetRedraw(hwnd_, false);
+    bool complete = true;
+    for (size_t i = shown_.size() - tail; i > head && complete; --i)
+        complete = combo::DeleteString(hwnd_, static_cast<int>(i - 1)) != CB_ERR;
+    for (size_t i = head; i < now.size() - tail && complete; ++i)
+        complete = combo::InsertString(hwnd_, static_cast<int>(i), Wide(now[i])) >= 0;
+    if (bulk) SetRedraw(hwnd_, true);
+    if (complete) {
+        shown_ = std::move(now);
+    } else {
+        // The window refused a change (no room for another entry): what it holds is taken as
+        // shown, and the next flush tries again.
+        shown_.clear();
+        for (int i = 0, n = combo::GetCount(hwnd_); i < n; ++i) shown_.push_back(Utf16(combo::GetLBText(hwnd_, i)));
+        stale_ = true;
+    }
     if (combo::GetCurSel(hwnd_) != list_.ListIndex()) combo::SetCurSel(hwnd_, list_.ListIndex());
     RestoreEditText();
     if (edit_) edit::SetSel(edit_, selection.first, selection.second);
@@ -380,7 +387,7 @@ void ListBinding::OnCommand(WORD code) {
         host_.Enter([&] { list_.UserPick(i); });
         // The list writes the picked text into its edit field once this notification returns;
         // the handlers may have changed the list meanwhile, so look again afterwards.
-        if (!host_.Ended()) PostMessageW(host_.Main(), kReconcileList, 0, reinterpret_cast<LPARAM>(hwnd_));
+        if (!host_.Ended() && !PostReconcileList(host_.Main(), hwnd_)) Reconcile();  // a full queue: at once
     } else if (code == CBN_EDITCHANGE) {
         std::u16string text = Utf16(WindowText(hwnd_));
         int caret = edit_ ? edit::GetSel(edit_).first : 0;
@@ -394,20 +401,15 @@ void ListBinding::OnCommand(WORD code) {
     }
 }
 
-void ListBinding::Placed(int dpi) {
-    if (Swatches()) {
-        // The entries and the closed box as tall as a line of the list's font, as a plain list has them.
-        ScopedWindowDC dc(hwnd_);
-        ScopedSelect font(dc.get(), GetFont(hwnd_));
-        TEXTMETRICW tm{};
-        GetTextMetricsW(dc.get(), &tm);
-        for (WPARAM part : {static_cast<WPARAM>(-1), WPARAM{0}})
-            SendMessageW(hwnd_, CB_SETITEMHEIGHT, part, tm.tmHeight + 2);
-    }
+void ListBinding::Placed(int /*dpi*/) {
+    const int entry = EntryHeight(GetFont(hwnd_));
+    // The entries and the closed box as tall as a line of the list's font, as a plain list has them.
+    if (Swatches())
+        for (int part : {-1, 0}) combo::SetItemHeight(hwnd_, part, entry);
     // The dropped list as tall as the window leaves it below the box: the common controls would
     // show thirty entries, a list taller than a small screen at a high DPI, put over its own box.
     if (int line = combo::GetItemHeight(hwnd_); line > 0)
-        combo::SetMinVisible(hwnd_, std::max(1, ExtraHeight(dpi) / line));
+        combo::SetMinVisible(hwnd_, std::max(1, ExtraHeight(entry) / line));
 }
 
 void ListBinding::FitDroppedWidth() {
@@ -578,12 +580,15 @@ bool TableBinding::Create(HWND parent, int id, const RECT& place) {
     return true;
 }
 
-size_t TableBinding::RowCount() const { return table_.Rows().size(); }
+size_t TableBinding::RowCount() const { return table_.RowCount(); }
 
 std::u16string TableBinding::Cell(size_t row, size_t column) const {
-    const auto& rows = table_.Rows();
-    if (row >= rows.size() || column >= rows[row].size()) return {};
-    return rows[row][column];
+    // The list view asks cell by cell: a row's cells are made once for all of them.
+    if (cached_row_ != row) {
+        table_.Cells(row, cached_cells_);
+        cached_row_ = row;
+    }
+    return column < cached_cells_.size() ? cached_cells_[column] : std::u16string();
 }
 
 size_t TableBinding::ModelRow(size_t shown) const { return shown < order_.size() ? order_[shown] : shown; }
@@ -678,6 +683,7 @@ void TableBinding::ShowFocus() {
 
 void TableBinding::Apply(ui::Property property) {
     if (property != ui::Property::Entries) return;
+    cached_row_.reset();
     // New rows keep the user's sort.
     Order();
     listview::SetItemCount(hwnd_, RowCount());

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "ui/buttons.h"
@@ -59,8 +63,9 @@ public:
     // Creates the window at its place (in pixels, a list's drop-down part included) with the
     // model's current state, and starts observing the model; false when it cannot be created.
     virtual bool Create(HWND parent, int id, const RECT& place) = 0;
-    // The window's height in pixels beyond its box (a list's drop-down part).
-    virtual int ExtraHeight(int /*dpi*/) const { return 0; }
+    // The window's height in pixels beyond its box (a list's drop-down part), for entries of
+    // `entry_height` pixels (win32::EntryHeight of its font).
+    virtual int ExtraHeight(int /*entry_height*/) const { return 0; }
     virtual void Apply(ui::Property property) = 0;
     // WM_COMMAND notification codes of this control.
     virtual void OnCommand(WORD /*code*/) {}
@@ -79,7 +84,7 @@ public:
     // Brings the window up to the model where a change was held back (a list's entries).
     virtual void Flush() {}
 
-    // The binding of a control's kind; nullptr for a kind that has none.
+    // The binding of the control's kind (KindBindings below).
     static std::unique_ptr<Binding> For(BindingHost& host, ui::Control& model);
 
 protected:
@@ -142,7 +147,7 @@ public:
     HWND FocusWindow() const override { return edit_ ? edit_ : hwnd_; }
     HWND Edit() const { return edit_; }
     const ui::ComboBox& List() const { return list_; }
-    int ExtraHeight(int dpi) const override;
+    int ExtraHeight(int entry_height) const override;
     void Apply(ui::Property property) override;
     void OnCommand(WORD code) override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -158,7 +163,7 @@ private:
     void RestoreEditText();
     void FitDroppedWidth();
     // Whether the entries show a swatch of the colour in their item data (the colour list).
-    bool Swatches() const { return row_.swatches; }
+    bool Swatches() const { return row_.window.swatches; }
 
     ui::ComboBox& list_;
     HWND edit_ = nullptr;
@@ -247,6 +252,30 @@ private:
     // The column of each of the form's marks, -1 for a caption the table lacks.
     std::vector<int> mark_columns_;
     ScopedImageList mark_images_;
+    // The cells of the model's row last asked for.
+    mutable std::optional<size_t> cached_row_;
+    mutable std::vector<std::u16string> cached_cells_;
 };
+
+// --- the registry: which binding stands behind each kind of model control
+
+// The binding of each kind, in the order in which ui::AnyControl lists the kinds: a binding in
+// the wrong place does not build, as its constructor takes another kind.
+using KindBindings = std::tuple<TextBinding, ListBinding, ButtonBinding, OptionBinding, LabelBinding, TableBinding>;
+static_assert(std::tuple_size_v<KindBindings> == std::variant_size_v<ui::AnyControl>,
+              "every kind of control has its binding");
+
+template <class Kind>
+using BindingOf = std::tuple_element_t<ui::kKindIndex<Kind>, KindBindings>;
+
+// Runs the visitor's entry for the binding's own kind (TextBinding&, ListBinding&, …) and returns
+// what it returns.
+template <class Visitor>
+decltype(auto) VisitBinding(Binding& binding, Visitor&& visitor) {
+    return ui::Visit(binding.Model(), [&](auto* control) -> decltype(auto) {
+        // Binding::For made this binding by the same entry.
+        return visitor(static_cast<BindingOf<std::remove_pointer_t<decltype(control)>>&>(binding));
+    });
+}
 
 }  // namespace brenvik::win32

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "win32/controls.h"
+
 namespace brenvik::win32 {
 namespace {
 
@@ -18,15 +20,15 @@ int TextWidth(HDC dc, std::wstring_view text) {
 int Room(HWND edit, int caret) {
     RECT client;
     GetClientRect(edit, &client);
-    auto margins = static_cast<DWORD>(SendMessageW(edit, EM_GETMARGINS, 0, 0));
-    return client.right - LOWORD(margins) - HIWORD(margins) - caret;
+    auto [left, right] = edit::GetMargins(edit);
+    return client.right - left - right - caret;
 }
 
 }  // namespace
 
 bool Overflows(HWND edit, std::wstring_view text) {
     ScopedWindowDC dc(edit);
-    ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    ScopedSelect font(dc.get(), GetFont(edit));
     return TextWidth(dc.get(), text) > Room(edit, 0);
 }
 
@@ -61,16 +63,15 @@ ScopedFont CondensedFont(HDC dc, HFONT font, std::initializer_list<std::wstring_
 ScopedFont FitNumericField(HWND edit, const ui::Widest& widest, int dpi) {
     if (widest.first.empty()) return {};
     const int margin = std::max(1, MulDiv(1, dpi, 96));
-    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+    edit::SetMargins(edit, margin, margin);
     const int room = Room(edit, margin);
     ScopedWindowDC window_dc(edit);
     const std::wstring first = Wide(widest.first), second = Wide(widest.second);
-    ScopedFont fitted = CondensedFont(window_dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)),
-                                      {first, second}, room);
+    ScopedFont fitted = CondensedFont(window_dc.get(), GetFont(edit), {first, second}, room);
     if (fitted) {
-        SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
+        SetFont(edit, fitted.get(), true);
         // A new font brings the font's own margins back.
-        SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+        edit::SetMargins(edit, margin, margin);
     }
     return fitted;
 }

@@ -94,4 +94,12 @@ HFONT CreateDialogFont(const ui::Font& font, int dpi) {
     return CreateFontIndirectW(&lf);
 }
 
+int EntryHeight(HFONT font) {
+    ScopedWindowDC screen(nullptr);
+    ScopedSelect selected(screen.get(), font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(screen.get(), &tm);
+    return tm.tmHeight + 2;
+}
+
 }  // namespace brenvik::win32

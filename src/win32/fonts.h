@@ -16,4 +16,8 @@ inline constexpr ui::Font kDefaultFont{u"MS UI Gothic", 900, false, SHIFTJIS_CHA
 // is not. The caller owns the result.
 HFONT CreateDialogFont(const ui::Font& font, int dpi);
 
+// The height of a list's entry in the font (made for the window's DPI): a line of its text and
+// a pixel above and below.
+int EntryHeight(HFONT font);
+
 }  // namespace brenvik::win32

@@ -26,9 +26,10 @@ void Move(HWND h, const RECT& r) { MoveWindow(h, r.left, r.top, r.right - r.left
 FormWindow::FormWindow(ui::FormModel& model)
     : model_(model),
       table_(model.Form().Table()),
-      style_(kTopWindowStyle | (table_.sizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0)) {
-    entry_.on_fault = [this] {
-        if (on_fault) on_fault();
+      style_(kTopWindowStyle | (table_.sizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0)),
+      progress_window_(model.Form().progress) {
+    entry_.on_fault = [this](std::u16string_view message) {
+        if (on_fault) on_fault(message);
     };
     // Whenever model code returns to the window, the windows are brought up to the model.
     entry_.on_handled = [this] { Flush(); };
@@ -40,8 +41,6 @@ FormWindow::~FormWindow() {
     entry_.End();
     for (auto& b : bindings_) b->Model().observer = nullptr;
     model_.Form().focus_observer = nullptr;
-    if (hwnd_) DestroyWindow(hwnd_);
-    if (owner_) DestroyWindow(owner_);
 }
 
 SIZE FormWindow::WindowSizeForClient(int dpi) const {
@@ -50,23 +49,27 @@ SIZE FormWindow::WindowSizeForClient(int dpi) const {
 
 bool FormWindow::Create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc,
+                             ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&icc);
 
     RegisterTopWindowClass(kWindowClass, ViewWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>);
     owner_ = CreateHiddenOwner();
     SIZE size = WindowSizeForClient(WindowDpi(nullptr));
     std::wstring caption = Wide(model_.Caption());
-    hwnd_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), style_, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                            size.cy, owner_, nullptr, instance, this);
+    // The window's procedure takes it into hwnd_ as it is created.
+    CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), style_, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy,
+                    owner_.get(), nullptr, instance, this);
     if (!hwnd_) return false;
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance,
-                               nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_.get(), nullptr,
+                               instance, nullptr);
     // The controls are made at their places and in their fonts for the window's DPI: no control
     // is moved or redrawn after it exists.
-    dpi_ = WindowDpi(hwnd_);
+    dpi_ = WindowDpi(hwnd_.get());
+    fonts_ = MakeFonts(dpi_);
     if (!CreateControls()) return false;
+    progress_window_.Bind(hwnd_.get());
     model_.Form().focus_observer = [this](ui::Control& control) {
         if (Binding* b = Find(control.Name()))
             Applying([&] {
@@ -77,7 +80,7 @@ bool FormWindow::Create() {
     // The monitor the window landed on may have another DPI than the one it was sized for.
     SIZE fitted = WindowSizeForClient(dpi_);
     if (fitted.cx != size.cx || fitted.cy != size.cy)
-        SetWindowPos(hwnd_, nullptr, 0, 0, fitted.cx, fitted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd_.get(), nullptr, 0, 0, fitted.cx, fitted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
@@ -99,7 +102,7 @@ bool FormWindow::CreateControls() {
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->Row().tab < b->Row().tab; });
     int id = kFirstControlId;
     for (auto& b : all) {
-        if (!b->Create(hwnd_, id++, PlaceOf(b->Row(), b->ExtraHeight(dpi_)))) return false;
+        if (!b->Create(hwnd_.get(), id++, PlaceOf(*b))) return false;
         bindings_.push_back(std::move(b));
     }
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -109,7 +112,7 @@ bool FormWindow::CreateControls() {
         DWORD style = c->kind == ui::Kind::Frame ? BS_GROUPBOX : SS_LEFT | SS_NOPREFIX;
         HWND h = CreateWindowExW(0, c->kind == ui::Kind::Frame ? L"BUTTON" : L"STATIC", Wide(c->caption).c_str(),
                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left, r.top, r.right - r.left,
-                                 r.bottom - r.top, hwnd_, nullptr, instance, nullptr);
+                                 r.bottom - r.top, hwnd_.get(), nullptr, instance, nullptr);
         if (!h) return false;
         // The parent clips its children, so a frame paints its own inside.
         if (c->kind == ui::Kind::Frame)
@@ -120,9 +123,25 @@ bool FormWindow::CreateControls() {
 }
 
 HFONT FormWindow::FontFor(const ui::Font* face) const {
-    for (const FontEntry& f : fonts_)
+    for (const FontEntry& f : fonts_.faces)
         if (face && f.face == face) return f.font.get();
-    return default_font_.get();
+    return fonts_.default_font.get();
+}
+
+FormWindow::Fonts FormWindow::MakeFonts(int dpi) const {
+    Fonts made;
+    made.default_font.reset(CreateDialogFont(kDefaultFont, dpi));
+    for (const ui::ControlRow* c : table_.controls) {
+        const auto& faces = made.faces;
+        if (!c->font || std::any_of(faces.begin(), faces.end(), [&](const FontEntry& f) { return f.face == c->font; }))
+            continue;
+        made.faces.push_back({c->font, ScopedFont(CreateDialogFont(*c->font, dpi))});
+    }
+    return made;
+}
+
+RECT FormWindow::PlaceOf(const Binding& b) const {
+    return PlaceOf(b.Row(), b.ExtraHeight(EntryHeight(FontFor(b.Row().font))));
 }
 
 RECT FormWindow::PlaceOf(const ui::ControlRow& row, int extra) const {
@@ -156,7 +175,7 @@ void FormWindow::FollowSize(int width, int height) {
     };
     for (auto& b : bindings_)
         if (follows(b->Row())) {
-            place(b->Window(), PlaceOf(b->Row(), b->ExtraHeight(dpi_)));
+            place(b->Window(), PlaceOf(*b));
             b->Resized();
         }
     for (const Fixed& f : fixed_)
@@ -167,35 +186,30 @@ void FormWindow::ApplyDpi(int dpi, Placed placed) {
     // Fonts and places change with redrawing off and each control untouched on screen; the
     // whole window is drawn once at the end. A hidden window (at creation) draws nothing anyway,
     // and WM_SETREDRAW would mark it visible.
-    const bool shown = IsWindowVisible(hwnd_) != FALSE;
-    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    const bool shown = IsWindowVisible(hwnd_.get()) != FALSE;
+    if (shown) SetRedraw(hwnd_.get(), false);
+    // The fonts of the former DPI go only once every control has its new one; at creation the
+    // controls were made in the fonts of their DPI.
+    Fonts former;
+    if (placed == Placed::No) former = std::exchange(fonts_, MakeFonts(dpi));
     dpi_ = dpi;
-    // The fonts of the former DPI go only once every control has its new one.
-    ScopedFont former_default = std::exchange(default_font_, ScopedFont(CreateDialogFont(kDefaultFont, dpi)));
-    std::vector<FontEntry> former = std::move(fonts_);
-    fonts_.clear();
-    for (const ui::ControlRow* c : table_.controls) {
-        if (!c->font || std::any_of(fonts_.begin(), fonts_.end(), [&](const FontEntry& f) { return f.face == c->font; }))
-            continue;
-        fonts_.push_back({c->font, ScopedFont(CreateDialogFont(*c->font, dpi))});
-    }
     for (auto& b : bindings_) {
         SetFont(b->Window(), FontFor(b->Row().font), false);
-        if (placed == Placed::No) Move(b->Window(), PlaceOf(b->Row(), b->ExtraHeight(dpi)));
+        if (placed == Placed::No) Move(b->Window(), PlaceOf(*b));
         b->Placed(dpi);
     }
     for (const Fixed& f : fixed_) {
         SetFont(f.hwnd, FontFor(f.row->font), false);
         if (placed == Placed::No) Move(f.hwnd, PlaceOf(*f.row, 0));
     }
-    if (tooltip_) SetFont(tooltip_, default_font_.get(), true);
-    if (shown) SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (tooltip_) SetFont(tooltip_, fonts_.default_font.get(), true);
+    if (shown) SetRedraw(hwnd_.get(), true);
+    RedrawWindow(hwnd_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormWindow::Show() {
     Applying([&] {
-        ShowTopWindow(hwnd_);
+        ShowTopWindow(hwnd_.get());
         FocusModelControl();
     });
 }
@@ -267,6 +281,11 @@ LRESULT FormWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    // The close box while start-up's long work runs stops the work, as Esc does.
+    if (msg == WM_CLOSE && model_.Form().progress.Shown()) {
+        model_.Form().progress.UserCancel();
+        return 0;
+    }
     if (entry_.OnWindowMessage(msg, wp)) return 0;
     switch (msg) {
         case WM_COMMAND: {
@@ -289,10 +308,10 @@ LRESULT FormWindow::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                     return reinterpret_cast<LRESULT>(brush);
             break;
         case WM_MEASUREITEM: {
-            // An owner-drawn list asks while it is being created, before its font: a line of the
-            // form's font at this DPI; the list sets its heights from the font once it has it.
+            // An owner-drawn list asks while it is being created, before its font: an entry of the
+            // form's font at this DPI; the list sets its heights from its own font once it has it.
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-            item->itemHeight = static_cast<UINT>(MulDiv(15, dpi_, 96));
+            item->itemHeight = static_cast<UINT>(EntryHeight(fonts_.default_font.get()));
             return TRUE;
         }
         case WM_DRAWITEM: {

@@ -45,7 +45,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     win32::WindowsPlatform platform;
     std::unique_ptr<ui::FormModel> model = RequestedForm().make(platform);
     win32::FormWindow window(*model);
-    window.on_fault = [&] { platform.ShowMessage(win32::kUnexpectedError, model->Caption(), app::Icon::Error); };
+    window.on_fault = [&](std::u16string_view message) { platform.ShowMessage(message, model->Caption(), app::Icon::Error); };
     if (!window.Create()) return 1;
     platform.Bind(window);
     if (window.Load()) window.RunMessageLoop();

@@ -2,9 +2,11 @@
 #include "win32/model_entry.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "app/end_program.h"
+#include "win32/controls.h"
 #include "win32/messages.h"
 #include "win32/top_window.h"
 
@@ -47,18 +49,21 @@ void ModelEntry::Enter(const std::function<void()>& model_code) {
             model_code();
         } catch (const app::ProgramEnded&) {
             ended_ = true;
+        } catch (const std::bad_alloc&) {
+            ended_ = true;
+            if (on_fault) on_fault(kOutOfMemory);
         } catch (const std::exception&) {
             // Nothing may unwind through a window procedure; a fault ends the run with a word to the user.
             ended_ = true;
-            if (on_fault) on_fault();
+            if (on_fault) on_fault(kUnexpectedError);
         }
         if (depth_ == 1 && !ended_ && on_handled) on_handled();
     }
     if (ended_ && depth_ == 0 && window_) {
         // Nothing more reaches the model; the window goes once the notification that ended the
         // program has unwound.
-        ShowWindow(window_, SW_HIDE);
-        PostMessageW(window_, kDestroyNow, 0, 0);
+        ShowWindow(window_.get(), SW_HIDE);
+        PostDestroyNow(window_.get());
     }
 }
 
@@ -70,6 +75,11 @@ void ModelEntry::Applying(const std::function<void()>& apply) {
 void ModelEntry::PumpPending() {
     Setting pumping(pumping_, true);
     DispatchPendingMessages(ended_);
+}
+
+void ModelEntry::AsPending(const std::function<void()>& input) {
+    Setting pumping(pumping_, true);
+    input();
 }
 
 bool ModelEntry::OnWindowMessage(UINT msg, WPARAM wp) {
@@ -93,10 +103,10 @@ bool ModelEntry::OnWindowMessage(UINT msg, WPARAM wp) {
                 });
             return true;
         case kDestroyNow:
-            DestroyWindow(window_);
+            window_.reset();
             return true;
         case WM_DESTROY:
-            window_ = nullptr;
+            window_.release();
             PostQuitMessage(0);
             return true;
         default:

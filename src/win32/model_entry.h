@@ -9,19 +9,24 @@
 #include <functional>
 #include <string_view>
 
+#include "win32/scoped.h"
+
 namespace brenvik::win32 {
 
-// What the user is told when model code fails with an error it did not expect (on_fault).
+// What the user is told when model code fails with an error it did not expect (on_fault), and
+// when memory runs out where the model does not tell it itself.
 constexpr std::u16string_view kUnexpectedError = u"予期しないエラーが発生したので、終了します。";
+constexpr std::u16string_view kOutOfMemory = u"メモリが足りないので、終了します。";
 
 class ModelEntry {
 public:
-    // `window` is the window that goes when the program ends; it is set to null once the window
-    // is destroyed.
-    explicit ModelEntry(HWND& window) : window_(window) {}
+    // `window` is the window that goes when the program ends; it is released once the window is
+    // destroyed.
+    explicit ModelEntry(ScopedWindow& window) : window_(window) {}
 
-    // Told when model code fails with an error it did not expect; the run then ends.
-    std::function<void()> on_fault;
+    // Told when model code fails with an error it did not expect, with the message for the user
+    // (kUnexpectedError, kOutOfMemory); the run then ends.
+    std::function<void(std::u16string_view message)> on_fault;
     // Told when an event has been handled and the program goes on, before the next one.
     std::function<void()> on_handled;
     // Gives the focus back to the model's control (the window was activated or focused).
@@ -41,6 +46,8 @@ public:
     void Applying(const std::function<void()>& apply);
     // Handles the events that are waiting, as user input.
     void PumpPending();
+    // Runs `input` as user input, as if it had been waiting when the events were let through.
+    void AsPending(const std::function<void()>& input);
     // The windows are going: nothing more is user input.
     void End() { ended_ = true; }
 
@@ -51,7 +58,7 @@ public:
     bool OnWindowMessage(UINT msg, WPARAM wp);
 
 private:
-    HWND& window_;
+    ScopedWindow& window_;
     int depth_ = 0;     // model code running, entered from the window
     int applying_ = 0;  // a model change being applied to a window
     bool pumping_ = false;

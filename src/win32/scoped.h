@@ -34,6 +34,8 @@ public:
         if (h_) Traits::Close(h_);
         h_ = h;
     }
+    // Forgets the handle without closing it (a window the system has destroyed).
+    Handle release() { return std::exchange(h_, Handle{}); }
 
 private:
     Handle h_{};
@@ -44,6 +46,9 @@ struct GdiObjectTraits {
 };
 struct LibraryTraits {
     static void Close(HMODULE h) { FreeLibrary(h); }
+};
+struct WindowTraits {
+    static void Close(HWND h) { DestroyWindow(h); }
 };
 struct IconTraits {
     static void Close(HICON h) { DestroyIcon(h); }
@@ -56,6 +61,8 @@ using ScopedFont = Scoped<HFONT, GdiObjectTraits>;
 using ScopedBrush = Scoped<HBRUSH, GdiObjectTraits>;
 using ScopedPen = Scoped<HPEN, GdiObjectTraits>;
 using ScopedLibrary = Scoped<HMODULE, LibraryTraits>;
+// A window, destroyed with its children when it goes; release() it once the system destroyed it.
+using ScopedWindow = Scoped<HWND, WindowTraits>;
 using ScopedIcon = Scoped<HICON, IconTraits>;
 using ScopedImageList = Scoped<HIMAGELIST, ImageListTraits>;
 

@@ -3,9 +3,8 @@
 
 #include <commctrl.h>
 
-#include <array>
-
 #include "win32/controls.h"
+#include "win32/driver_input.h"
 #include "win32/scoped.h"
 
 namespace brenvik::win32 {
@@ -16,12 +15,21 @@ using script::ActionKind;
 bool HasStyle(HWND hwnd, DWORD style) { return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0; }
 bool Shown(HWND hwnd) { return HasStyle(hwnd, WS_VISIBLE); }
 
-// The text field or list edit field that takes typing, or nullptr for a pick-only list.
-HWND EditOf(Binding& b) {
-    if (auto* list = dynamic_cast<ListBinding*>(&b)) return list->Edit();
-    if (dynamic_cast<TextBinding*>(&b)) return b.Window();
-    return nullptr;
-}
+// How each kind of control takes the script's input: the window that typing goes into (none for
+// a kind that takes none), and whether it is a list, which is picked from and sees the key of
+// each character typed into it.
+struct Typing {
+    HWND edit = nullptr;
+    bool list = false;
+};
+struct TypingOf {
+    Typing operator()(TextBinding& t) const { return {t.Window(), false}; }
+    Typing operator()(ListBinding& l) const { return {l.Edit(), true}; }
+    Typing operator()(ButtonBinding&) const { return {}; }
+    Typing operator()(OptionBinding&) const { return {}; }
+    Typing operator()(LabelBinding&) const { return {}; }
+    Typing operator()(TableBinding&) const { return {}; }
+};
 
 // Clicking at the end of a field puts the caret there.
 void CaretAtEnd(HWND edit) {
@@ -38,111 +46,92 @@ int KeyCodeOf(wchar_t ch) {
     return 0;
 }
 
-// Holds Shift, Ctrl and Alt down, as the thread's keyboard state reports them, while a key is sent.
-class HeldModifiers {
-public:
-    explicit HeldModifiers(int shift) {
-        GetKeyboardState(saved_.data());
-        std::array<BYTE, 256> now = saved_;
-        auto hold = [&](int vk, bool down) { now[vk] = down ? 0x80 : 0; };
-        hold(VK_SHIFT, shift & ui::kShift);
-        hold(VK_LSHIFT, shift & ui::kShift);
-        hold(VK_CONTROL, shift & ui::kCtrl);
-        hold(VK_LCONTROL, shift & ui::kCtrl);
-        hold(VK_MENU, shift & ui::kAlt);
-        hold(VK_LMENU, shift & ui::kAlt);
-        SetKeyboardState(now.data());
-    }
-    HeldModifiers(const HeldModifiers&) = delete;
-    HeldModifiers& operator=(const HeldModifiers&) = delete;
-    ~HeldModifiers() { SetKeyboardState(saved_.data()); }
-
-private:
-    std::array<BYTE, 256> saved_{};
-};
-
-// A key's press and release as the keyboard sends them: with Alt held, as a system key.
-void SendKey(HWND target, int vk, int shift) {
-    HeldModifiers held(shift);
-    const bool alt = (shift & ui::kAlt) != 0;
-    SendMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), alt ? 0x20000001 : 1);
-    if (vk == VK_RETURN) SendMessageW(target, WM_CHAR, L'\r', 1);
-    if (vk == VK_ESCAPE) SendMessageW(target, WM_CHAR, 0x1B, 1);
-    SendMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001u));
+// A character typed as the keyboard types it: a list sees its key first.
+void TypeInto(const Typing& typing, wchar_t ch) {
+    if (typing.list)
+        if (int vk = KeyCodeOf(ch)) input::KeyDown(typing.edit, vk);
+    input::Char(typing.edit, ch);
 }
 
 // The text of a tool of the window's tooltip, however long.
-std::wstring ToolTipOf(HWND tooltip, HWND owner, HWND tool) {
-    if (!tooltip) return {};
+std::wstring ToolTipOf(HWND tip, HWND owner, HWND tool) {
+    if (!tip) return {};
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
     info.hwnd = owner;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
-    if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return {};
+    if (!tooltip::GetToolInfo(tip, info)) return {};
     for (size_t size = 1024;; size *= 2) {
         std::wstring buffer(size, L'\0');
         info.lpszText = buffer.data();
-        SendMessageW(tooltip, TTM_GETTEXTW, size, reinterpret_cast<LPARAM>(&info));
+        tooltip::GetText(tip, size, info);
         size_t n = buffer.find(L'\0');
         if (n + 1 < size) return buffer.substr(0, n);
     }
 }
 
-// The state of each control, read from its window by the control's kind.
+// The state of each kind of control, read from its windows.
+class WindowState {
+public:
+    WindowState(const FormWindow& window, const ui::ControlRow& row) : window_(window), row_(row) {}
+
+    script::ControlState operator()(TextBinding& t) const {
+        HWND hwnd = t.Window();
+        auto [start, end] = edit::GetSel(hwnd);
+        return script::TextFieldState{Utf16(WindowText(hwnd)), t.ForeColor(), start, end - start,
+                                      HasStyle(hwnd, ES_READONLY)};
+    }
+    script::ControlState operator()(ListBinding& l) const {
+        HWND hwnd = l.Window();
+        script::ListState s;
+        s.text = Utf16(WindowText(hwnd));
+        s.list_index = combo::GetCurSel(hwnd);
+        int count = combo::GetCount(hwnd);
+        for (int i = 0; i < count; ++i) {
+            s.entries.push_back(Utf16(combo::GetLBText(hwnd, i)));
+            // The integers are the model's alone; the window holds the texts.
+            s.item_data.push_back(l.List().ItemData(i));
+        }
+        s.visible = Shown(hwnd);
+        s.tooltip = Utf16(ToolTipOf(window_.Tooltip(), window_.Main(), hwnd));
+        return s;
+    }
+    script::ControlState operator()(ButtonBinding& b) const {
+        return script::ButtonState{IsWindowEnabled(b.Window()) != FALSE};
+    }
+    script::ControlState operator()(OptionBinding& o) const { return script::OptionState{button::Checked(o.Window())}; }
+    script::ControlState operator()(LabelBinding& l) const { return script::LabelState{Utf16(WindowText(l.Window()))}; }
+    script::ControlState operator()(TableBinding& t) const {
+        // The rows as the model holds them, whatever order the user sorted the window in.
+        HWND hwnd = t.Window();
+        script::TableState s;
+        int rows = listview::GetItemCount(hwnd);
+        for (int r = 0; r < rows; ++r) {
+            std::vector<std::u16string> cells;
+            for (int c = 0; c < static_cast<int>(row_.columns.size()); ++c)
+                cells.push_back(Utf16(listview::GetItemText(hwnd, t.ShownRow(static_cast<size_t>(r)), c)));
+            s.rows.push_back(std::move(cells));
+        }
+        return s;
+    }
+
+private:
+    const FormWindow& window_;
+    const ui::ControlRow& row_;
+};
+
 class WindowReader : public script::StateReader {
 public:
     explicit WindowReader(const FormWindow& window) : window_(window) {}
 
     script::ControlState Read(const ui::ControlRow& row) const override {
-        Binding* b = window_.Find(row.name);
-        HWND hwnd = b ? b->Window() : nullptr;
-        if (auto* t = dynamic_cast<TextBinding*>(b)) {
-            auto [start, end] = edit::GetSel(hwnd);
-            return script::TextFieldState{Utf16(WindowText(hwnd)), t->ForeColor(), start, end - start,
-                                          HasStyle(hwnd, ES_READONLY)};
+        if (Binding* b = window_.Find(row.name)) return VisitBinding(*b, WindowState(window_, row));
+        // A fixed label shows its caption; a control without a window reads as a disabled button.
+        if (row.kind == ui::Kind::Label) {
+            HWND fixed = window_.FixedWindow(row.name);
+            return script::LabelState{fixed ? Utf16(WindowText(fixed)) : std::u16string()};
         }
-        if (auto* l = dynamic_cast<ListBinding*>(b)) {
-            script::ListState s;
-            s.text = Utf16(WindowText(hwnd));
-            s.list_index = combo::GetCurSel(hwnd);
-            int count = combo::GetCount(hwnd);
-            for (int i = 0; i < count; ++i) {
-                s.entries.push_back(Utf16(combo::GetLBText(hwnd, i)));
-                // The integers are the model's alone; the window holds the texts.
-                s.item_data.push_back(l->List().ItemData(i));
-            }
-            s.visible = Shown(hwnd);
-            s.tooltip = Utf16(ToolTipOf(window_.Tooltip(), window_.Main(), hwnd));
-            return s;
-        }
-        if (dynamic_cast<OptionBinding*>(b)) return script::OptionState{button::Checked(hwnd)};
-        if (auto* table = dynamic_cast<TableBinding*>(b)) {
-            // The rows as the model holds them, whatever order the user sorted the window in.
-            script::TableState s;
-            int rows = listview::GetItemCount(hwnd);
-            for (int r = 0; r < rows; ++r) {
-                std::vector<std::u16string> cells;
-                for (int c = 0; c < static_cast<int>(row.columns.size()); ++c)
-                    cells.push_back(Utf16(listview::GetItemText(hwnd, table->ShownRow(static_cast<size_t>(r)), c)));
-                s.rows.push_back(std::move(cells));
-            }
-            return s;
-        }
-        return script::ButtonState{hwnd && IsWindowEnabled(hwnd) != FALSE};
-    }
-    std::u16string LabelText(const ui::ControlRow& row) const override {
-        Binding* b = window_.Find(row.name);
-        HWND hwnd = b ? b->Window() : window_.FixedWindow(row.name);
-        return hwnd ? Utf16(WindowText(hwnd)) : std::u16string();
-    }
-    std::vector<std::u16string> FirstColumn(const ui::ControlRow& row) const override {
-        std::vector<std::u16string> cells;
-        if (auto* table = dynamic_cast<TableBinding*>(window_.Find(row.name))) {
-            int rows = listview::GetItemCount(table->Window());
-            for (int r = 0; r < rows; ++r)
-                cells.push_back(Utf16(listview::GetItemText(table->Window(), table->ShownRow(static_cast<size_t>(r)), 0)));
-        }
-        return cells;
+        return script::ButtonState{false};
     }
     std::string Focus() const override {
         Binding* focused = window_.BindingOf(GetFocus());
@@ -157,7 +146,7 @@ private:
 
 void ScriptDriver::Perform(const script::Action& action) {
     if (action.kind == ActionKind::Close) {
-        SendMessageW(window_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        input::Close(window_.Main());
         return;
     }
     // A type or key without a control goes where the focus is, with no click first.
@@ -169,32 +158,29 @@ void ScriptDriver::Perform(const script::Action& action) {
     Binding* b = in_place ? window_.BindingOf(GetFocus()) : window_.Find(action.control);
     if (!b) return;
     HWND hwnd = b->Window();
-    auto* list = dynamic_cast<ListBinding*>(b);
-    HWND edit = EditOf(*b);
+    const Typing typing = VisitBinding(*b, TypingOf{});
+    HWND edit = typing.edit;
     auto focus = [&] { SetFocus(b->FocusWindow()); };
     switch (action.kind) {
         case ActionKind::Pick: {
-            if (!list || !Shown(hwnd)) break;
+            if (!typing.list || !Shown(hwnd)) break;
             focus();
             if (action.index < 0 || action.index >= combo::GetCount(hwnd)) break;
             combo::SetCurSel(hwnd, action.index);
-            SendMessageW(window_.Main(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(hwnd));
+            input::SelChange(window_.Main(), hwnd);
             break;
         }
         case ActionKind::Type:
         case ActionKind::Paste:
         case ActionKind::Clear: {
-            if (list && !Shown(hwnd)) break;
+            if (typing.list && !Shown(hwnd)) break;
             focus();
             if (!edit || HasStyle(edit, ES_READONLY)) break;
             std::wstring text = Wide(action.text);
             if (action.kind == ActionKind::Type) {
                 CaretAtEnd(edit);
                 for (wchar_t ch : text) {
-                    if (list)
-                        if (int vk = KeyCodeOf(ch)) SendMessageW(edit, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-                    SendMessageW(edit, WM_CHAR, ch, 1);
+                    TypeInto(typing, ch);
                     if (window_.Ended()) return;
                 }
             } else if (action.kind == ActionKind::Paste) {
@@ -204,7 +190,7 @@ void ScriptDriver::Perform(const script::Action& action) {
                 edit::ReplaceSel(edit, line);
             } else {
                 edit::SetSel(edit, 0, -1);
-                SendKey(edit, VK_DELETE, 0);
+                input::Key(edit, VK_DELETE, 0);
             }
             break;
         }
@@ -214,8 +200,9 @@ void ScriptDriver::Perform(const script::Action& action) {
             script::KeyStroke key = script::KeyOf(action.key);
             // A list's key is pressed with the caret at the end of its edit field; in a text
             // field it acts where the caret or the selection stands.
-            if (list && key.key_code != VK_TAB && key.key_code != VK_F4 && !(key.shift & ui::kAlt)) CaretAtEnd(edit);
-            SendKey(b->FocusWindow(), key.key_code, key.shift);
+            if (typing.list && key.key_code != VK_TAB && key.key_code != VK_F4 && !(key.shift & ui::kAlt))
+                CaretAtEnd(edit);
+            input::Key(b->FocusWindow(), key.key_code, key.shift);
             break;
         }
         case ActionKind::Click:
@@ -232,11 +219,9 @@ void ScriptDriver::TypeWhereTheFocusIs(std::u16string_view text) {
     for (char16_t ch : text) {
         // Each keystroke goes to the window that has the focus at that moment.
         Binding* b = window_.BindingOf(GetFocus());
-        HWND edit = b ? EditOf(*b) : nullptr;
-        if (!edit) continue;
-        if (dynamic_cast<ListBinding*>(b))
-            if (int vk = KeyCodeOf(ch)) SendMessageW(edit, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-        SendMessageW(edit, WM_CHAR, ch, 1);
+        const Typing typing = b ? VisitBinding(*b, TypingOf{}) : Typing{};
+        if (!typing.edit) continue;
+        TypeInto(typing, ch);
         if (window_.Ended()) return;
     }
 }

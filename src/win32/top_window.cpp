@@ -45,9 +45,9 @@ bool RegisterTopWindowClass(const wchar_t* name, WNDPROC proc) {
     return RegisterClassExW(&wc) != 0;
 }
 
-HWND CreateHiddenOwner() {
-    return CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+ScopedWindow CreateHiddenOwner() {
+    return ScopedWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr));
 }
 
 void ShowTopWindow(HWND hwnd) {
@@ -70,7 +70,7 @@ void DispatchPendingMessages(const bool& stop) {
     }
 }
 
-void DispatchMessagesWhile(const HWND& window) {
+void DispatchMessagesWhile(const ScopedWindow& window) {
     MSG msg;
     while (window && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "win32/scoped.h"
+
 namespace brenvik::win32 {
 
 // The DPI of the window's monitor, or the system's before the window exists. Per-monitor DPI
@@ -19,14 +21,14 @@ SIZE WindowSizeForClient(int client_width, int client_height, DWORD style, DWORD
 bool RegisterTopWindowClass(const wchar_t* name, WNDPROC proc);
 
 // The procedure of a top-level window made for a View (given to CreateWindowEx as its creation
-// parameter): the view learns its window in `window` at once, and `handle` has every message
-// until the window is gone.
-template <class View, HWND View::*window, LRESULT (View::*handle)(HWND, UINT, WPARAM, LPARAM)>
+// parameter): the view owns its window in `window` at once, and `handle` has every message
+// until the window is gone (the view then releases it on WM_DESTROY).
+template <class View, ScopedWindow View::*window, LRESULT (View::*handle)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE) {
         auto* view = static_cast<View*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
-        view->*window = hwnd;
+        (view->*window).reset(hwnd);
     }
     auto* view = reinterpret_cast<View*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!view) return DefWindowProcW(hwnd, msg, wp, lp);
@@ -39,9 +41,9 @@ LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 // ended in one of them). A quit message is put back for the message loop.
 void DispatchPendingMessages(const bool& stop);
 
-// The message loop: dispatches messages while `window` is not null (it is set to null when the
+// The message loop: dispatches messages while `window` holds its window (released when the
 // window is destroyed) and no quit message has come.
-void DispatchMessagesWhile(const HWND& window);
+void DispatchMessagesWhile(const ScopedWindow& window);
 
 // The style of a top-level window whose children lie within its client area. It is created
 // without clipping its children: ShowTopWindow sets that once the window is on screen.
@@ -54,6 +56,6 @@ void ShowTopWindow(HWND hwnd);
 
 // A never-shown window that owns a top-level window, so that it stays out of the taskbar's way
 // as the host's own tool windows do.
-HWND CreateHiddenOwner();
+ScopedWindow CreateHiddenOwner();
 
 }  // namespace brenvik::win32

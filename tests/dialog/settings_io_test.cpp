@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "support/dialog_fixture.h"
+#include "support/failing_reads.h"
 #include "text/codepage.h"
+#include "text/number.h"
 
 namespace brenvik::dialog {
 namespace {
@@ -451,6 +453,30 @@ TEST_F(Settings, AFileThatCannotBeReadIsToldAndNotReplaced) {
     EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "brenvik_int.dat"), "brenvik_int.dat");
     EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
     EXPECT_FALSE(dir.HasNameStartingWith("brenvik_int.dat.brenvik-new"));
+}
+
+// A file whose reading fails past its first 4 KiB (a failing disk, a dropped share): told like a
+// file that cannot be read at all, and left as it is.
+TEST_F(Settings, AFileThatFailsPartWayIsToldAndNotReplaced) {
+    Lines lines = StandardLines();
+    lines[20] = u" 1000 ";  // pipe types enough for 12 KiB
+    Lines types;
+    for (int i = 0; i < 1000; ++i) types.insert(types.end(), {u"(型" + text::IntText(i) + u")", u" 0 "});
+    lines.erase(lines.begin() + 21, lines.begin() + 41);
+    lines.insert(lines.begin() + 21, types.begin(), types.end());
+    const std::string bytes = Bytes(lines);
+    ASSERT_GT(bytes.size(), 8192u);
+    dir.Write("brenvik_int.dat", bytes);
+    testing::FailingReads failing(dir.path() / "brenvik_int.dat", 4096);
+    dialog = std::make_unique<Brenvik>(platform);
+    EXPECT_FALSE(Run([&] { dialog->Load_int(); }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              u"｢brenvik_int.dat｣ファイルを読み込めないので、保存した設定を使えません。\r\n"
+              u"今回は設定を保存しません（ファイルはそのまま残ります）。");
+    EXPECT_TRUE(dialog->Save_int());
+    EXPECT_EQ(dir.Read("brenvik_int.dat"), bytes);
+    EXPECT_FALSE(dir.Exists("brenvik_int.dat.bak"));
 }
 
 TEST_F(Settings, AShorterListKeepsTheStandardEntriesAfterIt) {

@@ -2,8 +2,14 @@
 #include "dialog/sleeve_list_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/end_program.h"
 #include "support/fake_platform.h"
@@ -11,6 +17,18 @@
 #include "text/codepage.h"
 #include "text/file.h"
 #include "text/number.h"
+
+// The address sanitizer (GCC says so by a macro, clang by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define BRENVIK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRENVIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef BRENVIK_ADDRESS_SANITIZER
+#define BRENVIK_ADDRESS_SANITIZER 0
+#endif
 
 namespace brenvik::dialog {
 namespace {
@@ -61,14 +79,14 @@ protected:
 };
 
 const std::vector<std::u16string> kNumberedPair = {u"S-3", u"φ100", u"245", u"(R)", u"2500", u"600",
-                                                   u"S-4", u"250",  u"300", u"間隔不足", u""};
+                                                   u"S-4", u"250",  u"300", u"間隔不足", u"", u"", u"注記"};
 
 TEST_F(SleeveListWindowTest, StartUpFillsTheListTheCountsAndTheOtherTexts) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}, {0, 375, u"S-3"}, {250, 0, kLabel}, {0, -900, u"X1通り"}}));
     EXPECT_EQ(window.Caption(), kTitle);
     ASSERT_EQ(window.SleeveList.Rows().size(), 2u);
     EXPECT_EQ(window.SleeveList.Rows()[0], kNumberedPair);
-    EXPECT_EQ(window.SleeveList.Columns().size(), 11u);
+    EXPECT_EQ(window.SleeveList.Columns().size(), 13u);
     EXPECT_EQ(window.SleeveList.Rows()[1][10], u"新規");
     EXPECT_EQ(window.ListNotLabels.Rows(), (Rows{{u"X1通り"}}));
     EXPECT_EQ(window.LabelsText(), u"スリーブ: 2 件");
@@ -201,8 +219,8 @@ TEST_F(SleeveListWindowTest, SaveWritesTheCsvNamedAfterTheDrawingBesideItAndStay
     ASSERT_FALSE(Start(Folder() + u"/3F梁.jww", {{0, 0, kLabel}}));
     EXPECT_FALSE(Ends([&] { window.ListSave.UserClick(); }));
     EXPECT_EQ(dir.Read("3F梁_スリーブ一覧.csv"),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
-                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK,新規\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置\r\n"
+                            u"S-1,φ100,245,(R),2500,600,0,0,,,,OK,新規,,,,,注記\r\n"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, u"スリーブ一覧を保存しました。\r\n\r\n" + Folder() + u"/3F梁_スリーブ一覧.csv");
     EXPECT_EQ(platform.messages[0].icon, app::Icon::None);
@@ -222,6 +240,79 @@ TEST_F(SleeveListWindowTest, CloseEndsWithoutWriting) {
     ASSERT_FALSE(Start(Folder() + u"/3F.jww", {{0, 0, kLabel}}));
     EXPECT_TRUE(Ends([&] { window.ListClose.UserClick(); }));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(SleeveListWindowTest, LongWorkShowsTheProgressWindowWithTheButtonsDisabledThenPutsThemBack) {
+    dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", {{0, 0, kLabel}}));
+    window.Form().progress.delay = std::chrono::milliseconds(0);
+    std::vector<std::u16string> seen;
+    platform.on_events = [&] {
+        const ui::Progress& p = window.Form().progress;
+        EXPECT_FALSE(window.ListNumber.Enabled() || window.ListSave.Enabled() || window.ListClose.Enabled());
+        if (p.Shown() && (seen.empty() || seen.back() != p.Text())) seen.push_back(p.Text());
+    };
+    ASSERT_FALSE(Ends([&] { window.Form_Load(); }));
+    EXPECT_EQ(seen, (std::vector<std::u16string>{u"｢JWC_TEMP.TXT｣を読んでいます", u"スリーブと間隔を調べています"}));
+    EXPECT_EQ(window.Form().progress.Done(), 1000);
+    EXPECT_FALSE(window.Form().progress.Shown());
+    EXPECT_TRUE(window.ListNumber.Enabled() && window.ListSave.Enabled() && window.ListClose.Enabled());
+    EXPECT_EQ(window.SleeveList.RowCount(), 1u);
+
+    // Quick work shows nothing and lets nothing through.
+    SleeveListWindow quick{platform};
+    platform.events.clear();
+    ASSERT_FALSE(Ends([&] { quick.Form_Load(); }));
+    EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "doevents"), 0);
+}
+
+TEST_F(SleeveListWindowTest, EscOrTheCloseBoxDuringLongWorkEndsWithoutWriting) {
+    for (bool by_key : {true, false}) {
+        SleeveListWindow w{platform};
+        dir.Write("jwc_temp.txt", HostFile(Folder() + u"/3F.jww", {{0, 0, kLabel}}));
+        w.Form().progress.delay = std::chrono::milliseconds(0);
+        platform.on_events = [&] {
+            if (by_key)
+                w.Form().UserEscape();
+            else
+                w.Form().progress.UserCancel();
+        };
+        EXPECT_TRUE(Ends([&] { w.Form_Load(); })) << by_key;
+        EXPECT_EQ(w.SleeveList.RowCount(), 0u) << by_key;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << by_key;
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// Memory that runs out while start-up reads and checks the selection is told as such (not as an
+// unexpected error), and the program ends having written nothing. The address space is limited to
+// what the process holds and a little more, in a child process.
+TEST_F(SleeveListWindowTest, MemoryRunningOutIsToldAsSuchAndNothingIsWritten) {
+#if BRENVIK_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer needs far more address space than the limit leaves";
+#else
+    // Made in one string: small pieces freed would stay in the heap, within the limit.
+    std::string bytes = HostFile(Folder() + u"/3F.jww", {});
+    const std::string label = text::ToCp932(kLabel);
+    for (int i = 0; i < 200'000; ++i) bytes += "ch " + std::to_string(i * 400) + " 0 500 0 \"" + label + "\r\n";
+    dir.Write("jwc_temp.txt", bytes);
+    bytes = {};
+    auto start_short_of_memory = [&] {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long pages = 0;
+        statm >> pages;
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (24 << 20));
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        const bool ended = Ends([&] { window.Form_Load(); });
+        const bool told = platform.messages.size() == 1 &&
+                          platform.messages[0].text ==
+                              u"メモリが足りないので、スリーブ一覧を作れませんでした。\r\n\r\n"
+                              u"選択する範囲を分けて、もう一度お試しください。";
+        const bool nothing_written = std::distance(std::filesystem::directory_iterator(dir.path()), {}) == 1;
+        std::_Exit(ended && told && nothing_written ? 0 : 1);
+    };
+    EXPECT_EXIT(start_short_of_memory(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(SleeveListWindowTest, AMissingInterchangeFileEndsWithItsMessageUnderTheListsCaption) {

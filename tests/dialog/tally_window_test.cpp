@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/end_program.h"
@@ -149,6 +150,19 @@ TEST_F(TallyWindowTest, AnInterchangeFileThatIsNotTheHostsEndsWithItsMessage) {
         EXPECT_EQ(p.messages[0].text, c.message);
         EXPECT_EQ(p.messages[0].title, kTitle);
     }
+}
+
+// Esc while start-up's long work shows its progress ends the program: no table, nothing written.
+TEST_F(TallyWindowTest, EscDuringLongWorkEndsWithoutWriting) {
+    window.Form().progress.delay = std::chrono::milliseconds(0);
+    platform.on_events = [&] {
+        EXPECT_FALSE(window.TallyDraw.Enabled() || window.TallySave.Enabled() || window.TallyClose.Enabled());
+        window.Form().UserEscape();
+    };
+    EXPECT_TRUE(Start(Folder() + u"/3F.jww", {kLabel}));
+    EXPECT_EQ(window.TallyList.RowCount(), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

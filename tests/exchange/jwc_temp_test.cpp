@@ -66,11 +66,14 @@ TEST(JwcTemp, ReadsTheHeaderLinesInAnyOrder) {
     EXPECT_EQ(d.HcwParts, (FieldList{u"hcw", u"2", u"3"}));
 }
 
-TEST(JwcTemp, AShortFileLineGivesAnEmptyPath) {
-    for (auto line : {u"file=", u"fil", u"file"}) {
-        JwcTempData d = Parse({u"hq", line}).data;
+TEST(JwcTemp, TheDrawingsPathFollowsFileAndAShortLineGivesAnEmptyOne) {
+    struct Case {
+        std::u16string_view line, path;
+    } cases[] = {{u"file=", u""}, {u"fil", u""}, {u"file", u""}, {u"file=a", u"a"}};
+    for (const Case& c : cases) {
+        JwcTempData d = Parse({u"hq", std::u16string(c.line)}).data;
         EXPECT_TRUE(d.FilSeen);
-        EXPECT_EQ(d.DrawingPath, u"");
+        EXPECT_EQ(d.DrawingPath, c.path) << text::ToUtf8(c.line);
     }
 }
 
@@ -86,8 +89,10 @@ TEST(JwcTemp, TextTypeLines) {
         {{u"cn3", u"cn-1"}, u"3", false, false},
         {{u"cn3", u"cn\"$<ＭＳ ゴシック>"}, u"3", false, false},  // the font line
         {{u"cn3", u"cnab"}, u"3", false, false},               // no number
+        {{u"cn3", u"cn+5"}, u"+5", false, false},              // a sign is read with the number
         {{u"cn0 3.5 3.5 0.5 5"}, u"", true, true},
         {{u"cn0 3.5 3.5 0.5 5", u"cn3"}, u"3", false, true},   // a later numbered type wins
+        {{u"cn0 3.5 3.5 0.5"}, u"", true, true},                // no colour: the sizes are enough
         {{u"cn0 3.5"}, u"", false, false},                      // too short to give a size
         {{u"cn0 3.5 3.5"}, u"", false, false},                  // a width but no spacing
     };
@@ -95,9 +100,9 @@ TEST(JwcTemp, TextTypeLines) {
         std::vector<std::u16string> lines = {u"hq", u"hcw 2 2.5 3", u"hcd 0 0 0.5"};
         lines.insert(lines.end(), c.lines.begin(), c.lines.end());
         JwcTempResult r = Parse(lines);
-        EXPECT_EQ(r.data.TextTypeNo, c.type_no);
-        EXPECT_EQ(r.data.FreeTextType, c.free_size);
-        EXPECT_EQ(r.effects.free_size_seen, c.shows_zero);
+        EXPECT_EQ(r.data.TextTypeNo, c.type_no) << text::ToUtf8(c.lines.back());
+        EXPECT_EQ(r.data.FreeTextType, c.free_size) << text::ToUtf8(c.lines.back());
+        EXPECT_EQ(r.effects.free_size_seen, c.shows_zero) << text::ToUtf8(c.lines.back());
     }
 }
 
@@ -147,6 +152,9 @@ TEST(JwcTemp, BlanksAndQuotesThatALeadByteTakesAlongAreNoSeparators) {
         {"a blank after a lone lead byte", "ch 1 2 3 0 \"\x81 a", 1, true},      // the pair is one character
         {"a quote after a lone lead byte", "ch 1 2 3\x81\"x y", 1, false},
         {"a short line", "ch 1 2\x81 3", 0, false},
+        {"a blank after a lead byte in the direction", "ch 1 2 3\x83 0 \"a", 1, false},  // five fields
+        {"a text with a blank", "ch 1 2 3 \"a b", 1, true},                           // six fields
+        {"four fields", "ch 1 2 \"a", 0, false},                                       // no direction
     };
     for (const Case& c : cases) {
         std::string bytes = "hq\r\n" + c.line + "\r\n";
@@ -177,13 +185,14 @@ TEST(JwcTempSelection, TakesEveryTextWithItsStartPointInTheHostsOrder) {
         u"ch  7 8 3 0 \"an empty x",           // two blanks: x is the empty field
         u"ch 1\"no start point",
         u"ch 亜 2 3 0 \"a field the host never writes",
+        u"ch 1 ２\"a full-width y",
         u"ch 1 2 3 0 no quote: no text",
         u"chx 1 2 3 0 \"not a text line",
         u"cvx 1 2 3 0 \"nor this",
         u"hn 500 -100 100 300",
         u"hch 2 2.5 3",
     });
-    ASSERT_EQ(s.texts.size(), 5u);
+    ASSERT_EQ(s.texts.size(), 6u);
     struct Want {
         double x, y;
         std::u16string_view text;
@@ -191,7 +200,8 @@ TEST(JwcTempSelection, TakesEveryTextWithItsStartPointInTheHostsOrder) {
                 {1000, 0.5, u"φ75 \"quoted\""},
                 {0, 7, u"an empty x"},
                 {NAN, NAN, u"no start point"},
-                {0, 2, u"a field the host never writes"}};
+                {0, 2, u"a field the host never writes"},
+                {1, 0, u"a full-width y"}};
     for (size_t i = 0; i < s.texts.size(); ++i) {
         EXPECT_EQ(s.Text(s.texts[i]), want[i].text) << i;
         if (std::isnan(want[i].x)) {
@@ -340,6 +350,18 @@ TEST(JwcTempSelection, KeepsStraightLinesWithTheirLineTypeAndFullCircles) {
     std::string bytes = text::EncodeLines({u"hq", u" 0 0 1 1", u"ci 0 0 1", u"#", u"lt2"});
     text::LineReader reader(bytes);
     EXPECT_EQ(ParseJwcTemp(reader).error, JwcTempError::None);
+}
+
+TEST(JwcTempSelection, LeavesOutLongLinesButChainLinesAsTheyCome) {
+    // Up to 100 long: a beam's long side goes, a short side stays, and so does a long chain line.
+    const std::string bytes = text::EncodeLines({u"hq", u"#", u" 0 0 3000 0", u" 0 0 60 80", u" 0 0 0 100.5", u"lt6",
+                                                 u" 0 -5000 0 5000", u"lt2", u" 0 0 0 -101"});
+    HostSelectionResult r = ReadHostSelection(bytes, 100);
+    ASSERT_EQ(r.error, JwcTempError::None);
+    ASSERT_EQ(r.source.selection.lines.size(), 2u);
+    EXPECT_EQ(r.source.selection.lines[0].x2, 60);
+    EXPECT_EQ(r.source.selection.lines[1].line_type, 6);
+    EXPECT_EQ(ReadHostSelection(bytes).source.selection.lines.size(), 5u);  // without a bound, every line
 }
 
 TEST(JwcTempSelection, AFileThatIsNoHostsLeavesNoSelection) {

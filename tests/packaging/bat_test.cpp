@@ -70,6 +70,18 @@ TEST(Bat, EachIsCodePage932WithCrLfAndRunsNothingAfterATemporaryThatCannotBeDele
     }
 }
 
+TEST(Bat, TheListTakesEveryEntityOfTheRangeTheTallyItsTextsOnly) {
+    // The list reads the sleeves' circles and rectangles and the grid lines; the tally only counts labels.
+    auto directives = [](const char* name) {
+        std::vector<std::string> lines = CrLfLines(ReadBytes(kPackaging / name));
+        return std::vector<std::string>(lines.begin(), std::find(lines.begin(), lines.end(), "REM #e"));
+    };
+    const std::vector<std::string> list = directives("brenvik-list.bat"), tally = directives("brenvik-tally.bat");
+    EXPECT_EQ(std::count(list.begin(), list.end(), "REM #h3"), 0);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "REM #h0"), 0);
+    EXPECT_EQ(std::count(tally.begin(), tally.end(), "REM #h3"), 1);
+}
+
 // Every run needs the drawing's name (its colours, the CSV's place): each BAT asks for it before
 // its menu, if it has one, and again in each of the menu's items.
 TEST(Bat, EachAsksForTheDrawingsNameBeforeItsMenuAndInEachItem) {

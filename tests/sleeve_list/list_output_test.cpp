@@ -57,7 +57,7 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
                                                     u"300", u"間隔不足", u""}));
     EXPECT_EQ(RowCells(list, list.rows[1])[0], u"S-4");
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"新規");
-    list.rows[1].new_number.reset();
+    list.rows[1].place = Sleeve::kNoPlace;
     EXPECT_EQ(RowCells(list, list.rows[1])[10], u"置き場なし");
     EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"X1通り"});
     EXPECT_EQ(list.too_close, 2);
@@ -66,12 +66,17 @@ TEST(SleeveListOutput, TheRowsCellsAsTheListShowsThem) {
 TEST(SleeveListOutput, TheCsvHoldsTheCaptionsAndOneLinePerRowInCodePage932WithCrLf) {
     std::vector<std::u16string> texts = kTooClosePair;
     texts.push_back(u"ch -5000.5 -7000.5 4785 0 \"φ100x245(A,\"B\")FL+2500芯(-600)");
+    // The third label's sleeve drawn below it, 114.3 across; grid line X1 along x = 0 with its bubble.
+    texts.insert(texts.end(), {u"ci -4000 -7100 57.15", u"lt5", u" 0 -8000 0 5000", u"ci 0 -8450 450",
+                               u"ch -100 -8575 200 0 \"X1"});
     SleeveList list = PlacedList(Read(WithTexts(texts)));
     EXPECT_EQ(text::EncodeLines(ListCsvLines(list)),
-              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図\r\n"
-                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,\r\n"
-                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規\r\n"
-                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-5000,-7000,S-3,10818,300,OK,新規\r\n"));
+              text::ToCp932(u"番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置\r\n"
+                            u"S-3,φ100,245,(R),2500,600,1000,2000,S-4,250,300,間隔不足,,X1,1000,,,注記\r\n"
+                            u"S-4,φ100,245,(R),2500,600,1250,2000,S-3,250,300,間隔不足,新規,X1,1250,,,注記\r\n"
+                            u"S-5,φ100,245,\"(A,\"\"B\"\")\",2500,600,-4000,-7100,S-3,10384,322,OK,新規,X1,-4000,,,円\r\n"));
+    EXPECT_EQ(PlaceCells(list, list.rows[2]), (std::array<std::u16string, 2>{u"X1-4000", u"円"}));
+    EXPECT_EQ(PlaceCells(list, list.rows[0]), (std::array<std::u16string, 2>{u"X1+1000", u"注記"}));
 }
 
 TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
@@ -86,6 +91,7 @@ TEST(SleeveListOutput, TheCsvIsNamedAfterTheDrawingBesideIt) {
         {u"C:\\図面\\.jww", {u"C:\\図面\\スリーブ一覧.csv", false}},
         {u"", {u"D:\\jww\\スリーブ一覧.csv", true}},                       // never saved
         {u"3F.jww", {u"D:\\jww\\3F_スリーブ一覧.csv", false}},             // a bare name: the working folder
+        {u".jww", {u"D:\\jww\\スリーブ一覧.csv", false}},                 // and no name before its extension
     };
     for (const Case& c : cases) {
         exchange::CsvFilePlace got = PlaceListCsv(c.drawing, u"D:\\jww", u'\\');
@@ -134,7 +140,7 @@ TEST(SleeveListOutput, TheLabelsOwnStateIsWrittenBeforeItsNumbersAndTheCurrentOn
                                                       u"cn2", u""}));
 }
 
-TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLines) {
+TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndNoLinesUpToTheLargestSize) {
     struct Case {
         const char* what;
         std::u16string_view drop;      // the line taken out, by its key
@@ -147,6 +153,7 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
         {"texts of no height", u"hch", u"hch 2 0 3", u"文字の大きさが 0 なので、番号を作図できません。"},
         {"texts beyond the largest size", u"hs ", u"hs 1E300 1E300", u"文字の大きさが大きすぎるので、番号を作図できません。"},
         {"characters beyond it", u"hcw", u"hcw 2 1E300 3", u"文字の大きさが大きすぎるので、番号を作図できません。"},
+        {"texts of exactly the largest size", u"hch", u"hch 2 1E10 3", u""},  // drawn
         {"a free size holding a line feed", u"cn2", u"cn0 3 3 0.5 2\nhd",
          u"｢JWC_TEMP.TXT｣の「cn0」の行に改行などの制御文字があるので、作図できません。"},
     };
@@ -158,7 +165,7 @@ TEST(SleeveListOutput, AHeaderThatCannotSizeTheNumbersGivesTheTallysMessagesAndN
         ListSource source = Read(lines);
         NumberingOutput out = BuildNumbering(source, PlacedList(source));
         EXPECT_EQ(out.error, c.message) << c.what;
-        EXPECT_TRUE(out.lines.empty()) << c.what;
+        EXPECT_EQ(out.lines.empty(), !c.message.empty()) << c.what;
     }
 }
 
@@ -171,6 +178,19 @@ TEST(SleeveListOutput, NoNumberIsDrawnPastTheLargestTheListReads) {
     NumberingOutput out = BuildNumbering(source, list);
     EXPECT_EQ(out.error, u"番号が S-999999999999999 を超えるので、番号を作図できません。");
     EXPECT_TRUE(out.lines.empty());
+}
+
+// A number goes by the texts' height (hch), not their width (hcw): 2.5 heights above its label's
+// start, 250 high at 1:100, it stands within two heights of the label's box.
+TEST(SleeveListOutput, ANumberKeepsItsLabelByTheTextHeightWhateverTheWidth) {
+    std::vector<std::u16string> lines =
+        WithTexts({u"ch 0 0 4785 0 \"φ100x245(R)FL+2500芯(-600)", u"ch 0 625 375 0 \"S-3"});
+    lines[3] = u"hcw 1 1 1 1 1 1 1 1 1 1";  // characters narrower than they are high
+    SleeveList list = PlacedList(Read(lines));
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_TRUE(list.rows[0].number_drawn);
+    EXPECT_EQ(list.rows[0].number, 3);
+    EXPECT_TRUE(list.not_labels.empty());
 }
 
 TEST(SleeveListOutput, ANumberedSelectionReadsAsNumberedTheSecondTime) {

@@ -78,10 +78,10 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     }
     SleeveList list = Build(std::vector<Placed>{At(0, 0, u"φ１００x２４５（Ｒ）FL+-２５００芯(--６００)")}, kHeight);
     const Sleeve& s = list.rows.at(0);
-    EXPECT_EQ(s.diameter, u"φ100");
+    EXPECT_EQ(list.Diameter(s), u"φ100");
     EXPECT_EQ(s.diameter_value, 100);
-    EXPECT_EQ(s.length, u"245");
-    EXPECT_EQ(s.type, u"(R)");
+    EXPECT_EQ(s.length, 245);
+    EXPECT_EQ(list.Type(s), u"(R)");
     EXPECT_EQ(s.height, -2500);
     EXPECT_EQ(s.depth, -600);
 }
@@ -124,23 +124,30 @@ TEST(SleeveList, ANumberBelongsToTheLabelWhoseBoxIsNearestWithinTwoOfItsHeights)
 }
 
 TEST(SleeveList, OnEqualDistanceTheNearerStartPointThenTheFirstLabelTakesTheNumber) {
-    // Two labels one above the other, the number's box halfway: 250 from both boxes.
+    // Two labels, the number's box equally far from both boxes.
     struct Case {
         const char* what;
-        double lower_x, upper_x;  // where the labels start
-        double upper_number;
+        Placed first, second, number;
+        int keeper;  // the label that keeps the number: 0 the first, 1 the second
     } cases[] = {
-        {"both starts 500 away: the first in the host's order", 0, 0, 0},
-        {"the upper start nearer", -200, 0, 3},
-        {"the lower start nearer", 0, 200, 0},
+        // One above the other, the number halfway: 250 from both boxes.
+        {"both starts 500 away: the first in the host's order", At(0, 0, Label()), At(0, 1000, Label(u"φ150")),
+         At(0, 500, u"S-3"), 0},
+        {"the upper start nearer", At(-200, 0, Label()), At(0, 1000, Label(u"φ150")), At(0, 500, u"S-3"), 1},
+        {"the lower start nearer", At(0, 0, Label()), At(200, 1000, Label(u"φ150")), At(0, 500, u"S-3"), 0},
+        // Side by side, the number above both: 50 from both boxes, its start as far from theirs.
+        {"the starts left and right, equally near: the first", At(-100, 0, Label()), At(100, 0, Label(u"φ150")),
+         At(0, 300, u"S-3"), 0},
     };
     for (const Case& c : cases) {
-        SleeveList list = Build(std::vector<Placed>{At(c.lower_x, 0, Label()), At(c.upper_x, 1000, Label(u"φ150")),
-                                                    At(0, 500, u"S-3")},
-                                kHeight);
+        SleeveList list = Build(std::vector<Placed>{c.first, c.second, c.number}, kHeight);
         ASSERT_EQ(list.rows.size(), 2u) << c.what;
-        const Sleeve& upper = list.rows[0].diameter == u"φ150" ? list.rows[0] : list.rows[1];
-        EXPECT_EQ(upper.number_drawn ? upper.number : 0, c.upper_number) << c.what;
+        const Sleeve& second = list.Diameter(list.rows[0]) == u"φ150" ? list.rows[0] : list.rows[1];
+        const Sleeve& first = &second == &list.rows[0] ? list.rows[1] : list.rows[0];
+        const Sleeve& keeper = c.keeper == 0 ? first : second;
+        const Sleeve& other = c.keeper == 0 ? second : first;
+        EXPECT_TRUE(keeper.number_drawn && keeper.number == 3) << c.what;
+        EXPECT_FALSE(other.number_drawn) << c.what;
         EXPECT_TRUE(list.not_labels.empty()) << c.what;
     }
 }
@@ -154,7 +161,7 @@ TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber)
         },
         kHeight);
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{2, 4}));
-    EXPECT_EQ(list.rows[0].diameter, u"φ150");
+    EXPECT_EQ(list.Diameter(list.rows[0]), u"φ150");
     // The other numbers, for the user to find and delete, in the host's order among the notes.
     EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"S-9", u"S-4", u"X1通り"}));
     EXPECT_FALSE(list.CanNumber());
@@ -276,21 +283,24 @@ TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
 
 // The neighbours are those of comparing every pair (on a tie the earlier row), for labels spread
 // evenly, bunched, in a line along a beam, with a stray label far away, all on one point, on a
-// square pitch where many pairs tie, and with one enormous sleeve among small ones.
+// square pitch where many pairs tie, with one enormous sleeve among small ones, and few along a
+// strip 20000 × 600 with every 15th sleeve a φ250.
 TEST(SleeveList, TheNeighboursAreThoseThatComparingEveryPairFinds) {
     std::mt19937 random(3);
-    std::uniform_real_distribution<double> spread(0, 20000);
+    std::uniform_real_distribution<double> spread(0, 20000), across(0, 600);
     std::normal_distribution<double> bunch(0, 300);
     const std::u16string_view diameters[] = {u"φ50", u"φ100", u"φ150", u"φ250"};
-    for (int layout = 0; layout < 7; ++layout) {
+    for (int layout = 0; layout < 8; ++layout) {
         std::vector<Placed> texts;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < (layout == 7 ? 60 : 400); ++i) {
             double x = layout == 1 ? bunch(random) : spread(random);
-            double y = layout == 1 ? bunch(random) : layout == 2 ? 5000 : spread(random);
+            double y = layout == 1 ? bunch(random) : layout == 2 ? 5000 : layout == 7 ? across(random) : spread(random);
             if (layout == 4) x = y = 1000;
             if (layout == 5) x = (i % 20) * 500, y = (i / 20) * 500;
             std::u16string height = text::NumberText(2500 + 10 * (i % 7));
-            std::u16string_view diameter = layout == 6 ? (i == 200 ? u"φ100000" : u"φ50") : diameters[i % 4];
+            std::u16string_view diameter = layout == 6   ? (i == 200 ? u"φ100000" : u"φ50")
+                                           : layout == 7 ? (i % 15 == 0 ? u"φ250" : u"φ100")
+                                                         : diameters[i % 4];
             texts.push_back(At(std::round(x / 10) * 10, std::round(y / 10) * 10, Label(diameter, layout == 5 ? u"2500" : height)));
         }
         if (layout == 3) texts.push_back(At(9e11, -9e11, Label()));

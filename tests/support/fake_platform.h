@@ -1,6 +1,7 @@
 // A platform for unit tests: records message boxes and beeps in order, answers the library probe.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ public:
         ++beeps;
         events.push_back("beep");
     }
-    void DoEvents() override { events.push_back("doevents"); }
+    void DoEvents() override {
+        events.push_back("doevents");
+        if (on_events) on_events();
+    }
     int32_t ProbeArchiver() override {
         events.push_back("probe");
         return archiver;
@@ -36,6 +40,8 @@ public:
     int32_t archiver = 1;  // 53: library missing, 0: call failed
     std::vector<ShownMessage> messages;
     std::vector<std::string> events;
+    // What the user does while the program lets the events through.
+    std::function<void()> on_events;
 };
 
 }  // namespace brenvik::testing

@@ -81,7 +81,10 @@ TEST(TallyTable, TwentyGroupsABlockSideBySideEachWithItsHeaderTheTotalClosingThe
     EXPECT_TRUE(has(u"ch 11625 -975 250 0 \"41"));
     EXPECT_TRUE(has(u" 10000 -1600 14125 -1600"));
     EXPECT_TRUE(has(u"ch 11312.5 -1475 500 0 \"合計"));
-    EXPECT_EQ(std::count_if(out.lines.begin(), out.lines.end(), [](const std::u16string& l) { return l.ends_with(u"\"合計"); }), 1);
+    auto count_ending = [&](std::u16string_view end) {
+        return std::count_if(out.lines.begin(), out.lines.end(), [&](const std::u16string& l) { return l.ends_with(end); });
+    };
+    EXPECT_EQ(count_ending(u"\"合計"), 1);
     // Nothing lower than the first blocks' bottom, nothing right of the last block.
     for (const std::u16string& line : out.lines) {
         std::vector<std::u16string> f = Split(line, u' ');  // " x1 y1 x2 y2" or "ch x y length 0 \"text"
@@ -92,6 +95,12 @@ TEST(TallyTable, TwentyGroupsABlockSideBySideEachWithItsHeaderTheTotalClosingThe
             EXPECT_GE(text::Val(f[first + 2 * p + 1]), -10600) << text::ToUtf8(line);
         }
     }
+    // 40 groups fill two blocks: the total closes the second, and no third one opens.
+    t.rows.resize(40);
+    t.counted = 40;
+    out = BuildTallyTable(Host(), t);
+    EXPECT_EQ(count_ending(u"\"管径"), 2);
+    EXPECT_TRUE(has(u"ch 6937.5 -10975 500 0 \"合計"));
 }
 
 TEST(TallyTable, TakesTheFreeSizeTypeTheLayerGroupsScaleAndTheTextsWithoutARange) {
@@ -117,9 +126,21 @@ TEST(TallyTable, TakesTheFreeSizeTypeTheLayerGroupsScaleAndTheTextsWithoutARange
     out = BuildTallyTable(s, OneGroup());
     EXPECT_TRUE(std::any_of(out.lines.begin(), out.lines.end(),
                             [](const std::u16string& line) { return line.ends_with(u" 156.25 0 \"φ100"); }));
+    // No text-type line: the host's type 3. Type 10 takes the tenth width and spacing.
+    s = Host();
+    s.host.TextTypeNo.clear();
+    EXPECT_EQ(BuildTallyTable(s, OneGroup()).lines[0], u"cn3");
+    s.host.TextTypeNo = u"10";
+    s.host.HcwParts = Split(u"hcw 1 1 1 1 1 1 1 1 1 8", u' ');
+    s.host.HcdParts = Split(u"hcd 0 0 0 0 0 0 0 0 0 1", u' ');
+    out = BuildTallyTable(s, OneGroup());
+    ASSERT_EQ(out.error, u"");
+    EXPECT_EQ(out.lines[0], u"cn10");
+    // Seven full-width characters 800 wide with six spacings of 100; no tenth height: square.
+    EXPECT_TRUE(out.lines[1].ends_with(u" 6200 0 \"スリーブ集計表")) << text::ToUtf8(out.lines[1]);
 }
 
-TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
+TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLinesAndOneThatJustCanIsDrawn) {
     struct Case {
         const char* what;
         void (*spoil)(TallySource&);
@@ -138,10 +159,20 @@ TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
         {"a negative width", [](TallySource& s) { s.host.HcwParts[2] = u"-2.5"; }, u"文字の幅が負の値なので、表を作図できません。"},
         {"a width of 0", [](TallySource& s) { s.host.HcwParts[2] = u"0"; }, u"文字の幅が 0 なので、表を作図できません。"},
         {"a height next to nothing", [](TallySource& s) { s.selection.heights[2] = u"1e-320"; }, u"文字が小さすぎるので、表を作図できません。"},
+        {"a width of 1e-5", [](TallySource& s) { s.host.HcwParts[2] = u"1e-7"; }, u"文字が小さすぎるので、表を作図できません。"},
         {"a size beyond the doubles", [](TallySource& s) { s.host.HcwParts[2] = u"1e400"; }, u"文字の大きさが大きすぎるので、表を作図できません。"},
         {"a scale whose rows overflow", [](TallySource& s) { s.host.HsParts[1] = u"5e307"; }, u"文字の大きさが大きすぎるので、表を作図できません。"},
         {"a range far beyond the text height", [](TallySource& s) { s.selection.range = Range{0, 0, 1e308, 1e308}; },
          u"選択範囲の座標が文字の大きさに比べて大きすぎるので、表を作図できません。"},
+        {"a range's top far beyond it", [](TallySource& s) { s.selection.range = Range{0, 0, 1000, 1e12}; },
+         u"選択範囲の座標が文字の大きさに比べて大きすぎるので、表を作図できません。"},
+        // The host's digits still tell half a text height apart at the range's edge: drawn.
+        {"a height of 2 with the range's right at 1e9",
+         [](TallySource& s) {
+             s.selection.heights[2] = u"0.02";
+             s.selection.range = Range{0, 0, 1e9, 0};
+         },
+         u""},
         {"a free size holding a line feed",
          [](TallySource& s) {
              s.host.FreeTextType = true;
@@ -155,7 +186,7 @@ TEST(TallyTable, AHeaderThatCannotPlaceTheTableGivesAMessageAndNoLines) {
         c.spoil(s);
         TableOutput out = BuildTallyTable(s, OneGroup());
         EXPECT_EQ(out.error, c.message) << c.what;
-        EXPECT_TRUE(out.lines.empty()) << c.what;
+        EXPECT_EQ(out.lines.empty(), !c.message.empty()) << c.what;
     }
 }
 
@@ -176,7 +207,7 @@ TEST(TallyCsv, StandsBesideTheDrawingNamedAfterItOrInTheWorkingFolder) {
         {u"C:\\3F.jww", {u"C:\\3F_スリーブ集計.csv", false}},
         {u"C:\\図面\\3F.改.jww", {u"C:\\図面\\3F.改_スリーブ集計.csv", false}},  // only the last extension goes
         {u"C:\\v1.2\\3F", {u"C:\\v1.2\\3F_スリーブ集計.csv", false}},          // a dot in the folder is no extension
-        {u"C:\\図面\\.jww", {u"C:\\図面\\.jww_スリーブ集計.csv", false}},
+        {u"C:\\図面\\.jww", {u"C:\\図面\\スリーブ集計.csv", false}},           // no name before the extension
         {u"", {u"D:\\jww\\スリーブ集計.csv", true}},             // never saved: the name as before
         {u"3F.jww", {u"D:\\jww\\3F_スリーブ集計.csv", false}},  // a bare name: the working folder
     };

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "support/work_dir.h"
@@ -52,6 +54,20 @@ TEST(LineReader, ReadsLinesAcrossItsBufferWhereverTheirEndsFall) {
         EXPECT_EQ(AllLines(reader), (std::vector<std::string>{big, "", "z"})) << length;
         EXPECT_EQ(reader.Stopped(), LineEnd::End);
     }
+}
+
+// A file's reading tells how much of it has been read, part by part, up to the whole.
+TEST(LineReader, TellsTheShareOfTheFileReadAfterEachPart) {
+    testing::WorkDir dir;
+    dir.Write("f.txt", std::string(1 << 20, 'x') + "\r\nz");
+    LineReader reader(*File::Open("f.txt"));
+    std::vector<double> shares;
+    reader.OnRead([&](double done) { shares.push_back(done); });
+    EXPECT_EQ(AllLines(reader).size(), 2u);
+    ASSERT_GE(shares.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GT(shares.front(), 0);
+    EXPECT_EQ(shares.back(), 1);
 }
 
 TEST(LineReader, ALineLongerThanTheCapStopsTheReading) {
@@ -220,6 +236,35 @@ TEST(ReplaceFile, AFullDiskOrAVanishedFolderLeavesTheOldFileAndNoTemporary) {
     std::filesystem::remove(dir.path() / "gone");
     EXPECT_FALSE(ReplaceFile("temp.txt", "new"));
     std::filesystem::current_path(dir.path());
+}
+
+// Lines written as they are made, in pieces, give the bytes that encoding them whole gives.
+TEST(ReplaceFile, LinesWrittenAsTheyComeMakeTheWholeFile) {
+    testing::WorkDir dir;
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 50000; ++i) lines.push_back(u"φ100x245(R)FL+" + std::u16string(i % 40, u'9') + u"芯");
+    lines.push_back(u"");
+    EXPECT_TRUE(ReplaceFileLines("temp.txt", LinesOf(lines)));
+    EXPECT_EQ(dir.Read("temp.txt"), EncodeLines(lines));
+    EXPECT_GT(dir.Read("temp.txt").size(), 1u << 20);  // many pieces
+    EXPECT_EQ(text::AllLines(LinesOf(lines)), lines);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// Making the bytes fails (false) or is given up (memory ran out, the program ends): the old file
+// stays, and nothing is left beside it.
+TEST(ReplaceFile, BytesThatCannotBeMadeLeaveTheOldFileAndNoTemporary) {
+    testing::WorkDir dir;
+    dir.Write("temp.txt", "old");
+    EXPECT_FALSE(ReplaceFile("temp.txt", [](const WriteBytes& write) { return write("half") && false; }));
+    EXPECT_THROW(ReplaceFile("temp.txt",
+                             [](const WriteBytes& write) -> bool {
+                                 write(std::string(300000, 'x'));
+                                 throw std::bad_alloc();
+                             }),
+                 std::bad_alloc);
+    EXPECT_EQ(dir.Read("temp.txt"), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 TEST(ReplaceFile, AKillDuringSavingLeavesTheOldOrTheNewFileWholeAndTheNextSaveWorks) {

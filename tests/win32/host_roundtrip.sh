@@ -178,9 +178,10 @@ tally_draw() {
   xdotool key Tab Tab Return
 }
 # One more Tab to "CSV保存"; Enter closes the box that names the file; then "閉じる".
-tally_save() {
-  tally_to_front "$1"
-  xdotool key Tab Tab Tab Return
+tally_save() {  # ID [CLIENT_WIDTH [TABS]]: TABS from the table to "CSV保存", 3 in the tally
+  tally_to_front "$1" "${2:-480}"
+  for _ in $(seq 1 "${3:-3}"); do xdotool key Tab; done
+  xdotool key Return
   sleep 1
   xdotool key Return
   sleep 0.5
@@ -209,15 +210,24 @@ if [ -x "$headless" ]; then
     || fail "host: the tally's table is the script runner's"
 fi
 
+# A CSV saved beside the drawing holds these lines (in code page 932, CR LF), and the host's file
+# is as it wrote it: nothing is drawn.
+check_csv() {  # FOLDER CSV_NAME WHAT LINE...
+  local folder=$1 csv=$2 what=$3
+  shift 3
+  if [ "$(od -An -tx1 "$folder/$csv" 2>/dev/null)" = "$(printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932 | od -An -tx1)" ] &&
+     cmp -s "$folder/host-wrote.txt" "$folder/JWC_TEMP.TXT"; then
+    pass "host: $what"
+  else
+    fail "host: $what"
+    ls "$folder" >&2
+    iconv -f CP932 -t UTF-8 "$folder/$csv" >&2 || true
+  fi
+}
+
 window_waiter=wait_tally host_run "$t/tally-csv" brenvik-tally.bat tally_save "${selection[@]}"
-want_csv=$(printf '管径,管長,管種,数量\r\nφ75,245,(D),1\r\nφ100,245,(R),2\r\n合計,,,3\r\n' | iconv -f UTF-8 -t CP932 | od -An -tx1)
-if [ "$(od -An -tx1 "$t/tally-csv/配管図 3階_スリーブ集計.csv" 2>/dev/null)" = "$want_csv" ] &&
-   cmp -s "$t/tally-csv/host-wrote.txt" "$t/tally-csv/JWC_TEMP.TXT"; then
-  pass "host: the tally's CSV stands beside the drawing, and nothing is drawn"
-else
-  fail "host: the tally's CSV stands beside the drawing, and nothing is drawn"
-  ls "$t/tally-csv" >&2
-fi
+check_csv "$t/tally-csv" "配管図 3階_スリーブ集計.csv" "the tally's CSV stands beside the drawing, and nothing is drawn" \
+  '管径,管長,管種,数量' 'φ75,245,(D),1' 'φ100,245,(R),2' '合計,,,3'
 
 # The sleeve list: from the list, Tab past the other texts and the first new number to "番号を作図",
 # and Enter presses it; the new numbers come back to the host after their labels' layer and text
@@ -241,4 +251,19 @@ if [ -x "$headless" ]; then
   cmp -s "$t/list-model/temp.txt" "$t/list/JWC_TEMP.TXT" && pass "host: the sleeve list's numbers are the script runner's" \
     || fail "host: the sleeve list's numbers are the script runner's"
 fi
+
+# The sleeve list on the whole range, lines and circles with the texts: the label's sleeve drawn
+# as a circle below it, grid lines X1 and Y1 in a dash-dot line type with their names in bubbles,
+# a solid line. Its CSV saved as the tally's is, past the first number's field too.
+list_save() { tally_save "$1" 680 4; }
+drawn=('hn -3000 -3000 20000 20000' '#'
+       'lt5' ' 0 -1500 0 9500' 'ci 0 -1950 450' 'ch -125 -2075 250 0 "X1'
+       ' -1500 0 13500 0' 'ci -1950 0 450' 'ch -2075 -125 250 0 "Y1'
+       'lt1' ' -1500 4000 13500 4000'
+       'ch 1000 1000 2000 0 "φ100x245(R)FL+2500芯(-600)' 'ci 2000 800 57.15' 'ci 2000 800 44.55')
+window_waiter=wait_list host_run "$t/list-drawn" brenvik-list.bat list_save "${drawn[@]}"
+check_csv "$t/list-drawn" "配管図 3階_スリーブ一覧.csv" \
+  "the sleeve list places its sleeve at its circle, from the grid lines, in its CSV" \
+  '番号,管径,管長,管種,FL+,芯深さ,X,Y,近いスリーブ,芯々距離,必要間隔,判定,番号作図,X通り,X寸法,Y通り,Y寸法,位置' \
+  'S-1,φ100,245,(R),2500,600,2000,800,,,,OK,新規,X1,2000,Y1,800,円'
 finish
