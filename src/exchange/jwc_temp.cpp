@@ -87,6 +87,9 @@ struct Scratch {
     // The states of a selection. Before "#" the state lines set the header's, states[0]; after it
     // they set the running state, which the next text takes.
     bool entities = false;
+    // A selection's "#" was read: the state lines after it describe the entities, not the host's
+    // current state, which the header alone gives.
+    bool past_header = false;
     TextState running;
     uint32_t running_id = 0;  // kUnnamed once a state line changed the running state
     std::unordered_map<uint64_t, uint32_t> state_ids;
@@ -492,6 +495,7 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
             if (!boxes) return;
             break;
         case Kind::Entities:
+            if (selection) scratch.past_header = true;
             if (boxes) StartEntities(*boxes, scratch);
             return;
         case Kind::DrawnLine:
@@ -520,14 +524,15 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
             data.DrawingPath.assign(line.size() > 5 ? line.substr(5) : std::u16string_view());
             break;
         case Kind::LayerGroup:
+            if (scratch.past_header) break;
             Split(line, u' ', data.LgParts);
             data.LgLine.assign(line);
             break;
         case Kind::Layer:
-            data.LyLine.assign(line);
+            if (!scratch.past_header) data.LyLine.assign(line);
             break;
         case Kind::TextType:
-            ReadTextType(line, data, effects, scratch);
+            if (!scratch.past_header) ReadTextType(line, data, effects, scratch);
             break;
         case Kind::Heights:
             Split(line, u' ', selection->heights);

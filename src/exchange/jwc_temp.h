@@ -198,7 +198,9 @@ struct JwcTempResult {
 // the same pass; it is left empty when the file cannot be read to its end. The record keeps the
 // host's lines in any order, the last of a kind counting, as the dialog reads them; with a
 // selection it leaves the texts out (ChParts, ChCount, TextSelected and their direction): the
-// windows that read one take the texts from it.
+// windows that read one take the texts from it. A selection's state lines after "#" are those of
+// its entities: the record's layer group, layer and text type stay the header's, the host's
+// current ones, which is where and in what the host draws what comes back.
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder; `steps` is told how much of it has been read.

@@ -71,6 +71,30 @@ TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
     EXPECT_EQ(Read({u"hq"}).error, exchange::JwcTempError::None);
 }
 
+// The host writes each text's state lines before it; the table is still drawn where the host
+// draws it, in the current layer group and text type of the header.
+TEST(TallySource, TheTableTakesTheHeadersStateNotThatOfTheLastText) {
+    const std::vector<std::u16string> header = {u"hq", u"hs 100 50", u"hcw 2 2.5 3 4 5", u"hcd 0 0 0.5 0.5 0.5",
+                                                u"hch 2 2.5 3 4 5", u"hn 0 0 10 10", u"lg0", u"ly0", u"cn2"};
+    std::vector<std::u16string> lines = header;
+    for (const char16_t* line : {u"#", u"lg1", u"ly3", u"cn5", u"ch 1 2 4785 0 \"φ100x245(R)FL+2500芯(-600)"})
+        lines.push_back(line);
+    SourceResult drawn = Read(lines);
+    ASSERT_EQ(drawn.error, exchange::JwcTempError::None);
+    EXPECT_EQ(drawn.source.host.LgParts[0], u"lg0");
+    EXPECT_EQ(drawn.source.host.LyLine, u"ly0");
+    EXPECT_EQ(drawn.source.host.TextTypeNo, u"2");
+    // The same table as for the header alone with the text: type 2 at the scale of group 0.
+    std::vector<std::u16string> plain = header;
+    plain.push_back(lines.back());
+    const Tally t = CountLabels(drawn.source.selection);
+    EXPECT_EQ(BuildTallyTable(drawn.source, t).lines, BuildTallyTable(Read(plain).source, t).lines);
+    EXPECT_EQ(BuildTallyTable(drawn.source, t).lines.at(0), u"cn2");
+    // Without "#" the lines are all the header's, the last of a kind counting.
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header.size()));
+    EXPECT_EQ(Read(lines).source.host.TextTypeNo, u"5");
+}
+
 TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     std::string bytes = text::EncodeLines({u"hq", u"hs 100 100", u"hcw 2 2.5 3", u"hcd 0 0 0.5", u"hn 0 0 10 10", u"lg0"});
     const std::string label = text::ToCp932(u"ch 1 2 4785 0 \"φ100x245(R)FL+2500芯(-600)") + "\r\n";
