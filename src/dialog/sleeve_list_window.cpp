@@ -34,11 +34,14 @@ std::u16string SleeveListWindow::TooCloseText() const {
 
 void SleeveListWindow::ReadSelection(Work& work) {
     source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
-    list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
+    const text::Steps steps = work.Part(u"スリーブと間隔を調べています");
+    list_ = sleeve_list::ReadSleeveList(source_.selection, steps);
     places_.emplace(source_.selection, list_);
-    // The texts live on in the list and their boxes in the places; placing and numbering need
-    // only the header, the heights and the states.
+    // The texts live on in the list and their boxes in the places; numbering, checking and placing
+    // need only the header, the heights and the states.
     source_.selection.DropTexts();
+    sleeve_list::NumberNewLabels(list_, std::nullopt);
+    if (steps) steps(1);
     places_->Place(list_, source_.host, source_.selection);
 }
 

@@ -597,11 +597,12 @@ void Selection::SetState(const TextState& state) {
 }
 
 void Selection::DropTexts() {
-    texts = {};
-    refs = {};
-    bytes = {};
-    characters = {};
-    runs = {};
+    // Assigned anew, not from "{}", which would empty them and keep their room.
+    texts = std::vector<SelectedText>();
+    refs = std::vector<TextRef>();
+    bytes = std::string();
+    characters = std::u16string();
+    runs = std::vector<StateRun>();
 }
 
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {

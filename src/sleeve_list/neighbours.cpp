@@ -36,12 +36,37 @@ void SplitAt(size_t side, Iterator begin, Iterator middle, Iterator end) {
     }
 }
 
+// Puts items[order[k].at] at k for every k, in place, so that the items are never held twice;
+// `order` is used up.
+template <typename Item, typename Key>
+void PermuteInPlace(std::vector<Item>& items, std::vector<Key>& order) {
+    constexpr uint32_t kDone = std::numeric_limits<uint32_t>::max();
+    for (size_t first = 0; first < order.size(); ++first) {
+        if (order[first].at == kDone) continue;
+        if (order[first].at == first) {
+            order[first].at = kDone;
+            continue;
+        }
+        Item held = std::move(items[first]);
+        size_t at = first;
+        while (order[at].at != first) {
+            const size_t from = order[at].at;
+            items[at] = std::move(items[from]);
+            order[at].at = kDone;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at].at = kDone;
+    }
+}
+
 // Orders `items` into the tree's order and gives its nodes, the root first: each node holding
 // more than a leaf splits its items in two halves at the median of the side along which their
 // centres spread widest (of the first SplitDims), so every layout of items gives a tree of about
 // log₂ n levels. The halving moves only the centres and the items' places; the items are moved
-// once at the end, and the nodes' boxes are made from the leaves up.
-template <size_t Dims, size_t SplitDims = Dims, typename Item>
+// once at the end, in place, and the nodes' boxes are made from the leaves up. `Of` reads an
+// item: its Low, High and Centre along a side, its Widest and its Index.
+template <size_t Dims, size_t SplitDims, typename Of, typename Item>
 std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
@@ -51,7 +76,7 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
     };
     std::vector<Key> keys(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        for (size_t d = 0; d < SplitDims; ++d) keys[i].centre[d] = items[i].Centre(d);
+        for (size_t d = 0; d < SplitDims; ++d) keys[i].centre[d] = Of::Centre(items[i], d);
         keys[i].at = static_cast<uint32_t>(i);
     }
     nodes.reserve(4 * (items.size() / kLeafItems + 1));
@@ -83,10 +108,8 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
         half.end = end;
         nodes.push_back(half);
     }
-    std::vector<Item> ordered;
-    ordered.reserve(items.size());
-    for (const Key& key : keys) ordered.push_back(items[key.at]);
-    items.swap(ordered);
+    PermuteInPlace(items, keys);
+    keys = std::vector<Key>();  // not "{}", which would keep its room
     // The halves follow their node: from the last node back, each node's halves are done.
     for (size_t k = nodes.size(); k-- > 0;) {
         Node<Dims>& node = nodes[k];
@@ -97,11 +120,11 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
             for (size_t i = node.begin; i < node.end; ++i) {
                 const Item& item = items[i];
                 for (size_t d = 0; d < Dims; ++d) {
-                    node.low[d] = std::min(node.low[d], item.Low(d));
-                    node.high[d] = std::max(node.high[d], item.High(d));
+                    node.low[d] = std::min(node.low[d], Of::Low(item, d));
+                    node.high[d] = std::max(node.high[d], Of::High(item, d));
                 }
-                node.widest = std::max(node.widest, item.Widest());
-                node.lowest = std::min(node.lowest, item.Index());
+                node.widest = std::max(node.widest, Of::Widest(item));
+                node.lowest = std::min(node.lowest, Of::Index(item));
             }
             continue;
         }
@@ -131,22 +154,25 @@ inline double Distance(const double (&at)[Dims], const Node<Dims>& node) {
 struct SleeveItem {
     double at[3];  // x, y, centre height
     double diameter;
-    size_t index;
-    double Low(size_t d) const { return at[d]; }
-    double High(size_t d) const { return at[d]; }
-    double Centre(size_t d) const { return at[d]; }
-    double Widest() const { return diameter; }
-    size_t Index() const { return index; }
+    uint32_t index;
+};
+struct SleeveOf {
+    static double Low(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double High(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double Centre(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double Widest(const SleeveItem& s) { return s.diameter; }
+    static size_t Index(const SleeveItem& s) { return s.index; }
 };
 
 }  // namespace
 
-std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
-    std::vector<Neighbour> found(sleeves.size());
+std::vector<Neighbour> FindNeighbours(std::vector<SleeveAt> sleeves) {
     std::vector<SleeveItem> items(sleeves.size());
     for (size_t i = 0; i < sleeves.size(); ++i)
-        items[i] = {{sleeves[i].x, sleeves[i].y, sleeves[i].height}, sleeves[i].diameter, i};
-    const std::vector<Node<3>> nodes = BuildTree<3>(items);
+        items[i] = {{sleeves[i].x, sleeves[i].y, sleeves[i].height}, sleeves[i].diameter, static_cast<uint32_t>(i)};
+    sleeves = std::vector<SleeveAt>();  // not "{}", which would keep its room
+    std::vector<Neighbour> found(items.size());
+    const std::vector<Node<3>> nodes = BuildTree<3, 3, SleeveOf>(items);
 
     // No sleeve of a node can come nearer than its box allows with its widest diameter.
     auto bound = [&](const SleeveItem& s, const Node<3>& node) {
@@ -217,20 +243,18 @@ double Distance(const PlanBox& a, const PlanBox& b) {
 
 namespace {
 
-// A box in the tree as it is built: halved along x and y by its middle.
-struct BoxItem {
-    double low[4], high[4];  // x and y of the box, x and y of the start
-    double reach;
-    uint32_t index;
-    bool exact;
-    double Low(size_t d) const { return low[d]; }
-    double High(size_t d) const { return high[d]; }
-    double Centre(size_t d) const {
-        const double c = low[d] + high[d];  // twice the middle: the same order
-        return std::isnan(c) ? 0 : c;       // a box from -∞ to ∞: any place will do, its bounds tell the rest
+// An entry in the tree as it is built: halved along x and y by the middle of its box, its start
+// point two sides more.
+struct EntryOf {
+    using Entry = PlanBoxIndex::Entry;
+    static double Low(const Entry& e, size_t d) { return d == 0 ? e.box.left : d == 1 ? e.box.bottom : d == 2 ? e.start.x : e.start.y; }
+    static double High(const Entry& e, size_t d) { return d == 0 ? e.box.right : d == 1 ? e.box.top : d == 2 ? e.start.x : e.start.y; }
+    static double Centre(const Entry& e, size_t d) {
+        const double c = Low(e, d) + High(e, d);  // twice the middle: the same order
+        return std::isnan(c) ? 0 : c;             // a box from -∞ to ∞: any place will do, its bounds tell the rest
     }
-    double Widest() const { return reach; }
-    size_t Index() const { return index; }
+    static double Widest(const Entry& e) { return e.reach; }
+    static size_t Index(const Entry& e) { return e.index; }
 };
 
 bool NoBounds(const PlanBoxIndex::Entry& e) {
@@ -258,22 +282,12 @@ std::vector<PlanBoxIndex::Entry> EntriesOf(std::span<const PlanBox> boxes) {
 PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) : PlanBoxIndex(EntriesOf(boxes)) {}
 
 PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(size_t, size_t)>& alike) {
-    std::vector<BoxItem> items;
-    items.reserve(entries.size());
-    for (const Entry& e : entries) {
-        if (NoBounds(e))
-            loose_.push_back(e);
-        else
-            items.push_back({{e.box.left, e.box.bottom, e.start.x, e.start.y}, {e.box.right, e.box.top, e.start.x, e.start.y},
-                             e.reach, e.index, e.exact});
-    }
-    entries = {};
-    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(items);
-    entries_.reserve(items.size());
-    for (const BoxItem& item : items)
-        entries_.push_back({{item.low[0], item.low[1], item.high[0], item.high[1]}, {item.low[2], item.low[3]}, item.reach,
-                            item.index, item.exact});
-    items = {};
+    // The boxes without bounds aside, the others in their order.
+    for (const Entry& e : entries)
+        if (NoBounds(e)) loose_.push_back(e);
+    if (!loose_.empty()) entries.erase(std::remove_if(entries.begin(), entries.end(), NoBounds), entries.end());
+    entries_ = std::move(entries);
+    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2, EntryOf>(entries_);
     nodes_.resize(nodes.size());
     // The halves follow their node: from the last node back, each node's halves are known.
     for (size_t k = nodes.size(); k-- > 0;) {

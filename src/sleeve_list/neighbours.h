@@ -32,8 +32,8 @@ struct Neighbour {
 };
 
 // For each sleeve, the other with the smallest D / R; of several at one ratio the first in
-// `sleeves`.
-std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves);
+// `sleeves` (let go of before the search: a floor's million sleeves are held once).
+std::vector<Neighbour> FindNeighbours(std::vector<SleeveAt> sleeves);
 
 // A rectangle along the drawing's axes: a text's box, or what it covers when turned.
 struct PlanBox {

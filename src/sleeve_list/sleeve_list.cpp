@@ -123,7 +123,7 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
     std::vector<SleeveAt> at(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
         at[i] = {rows[i].centre_x, rows[i].centre_y, rows[i].height, rows[i].SpacingDiameter()};
-    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(at);
+    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(std::move(at));
     for (size_t i = 0; i < rows.size(); ++i) {
         if (found[i].row == Neighbour::kNone) continue;
         rows[i].neighbour = static_cast<uint32_t>(found[i].row);
@@ -143,7 +143,7 @@ void OrderAndCheck(SleeveList& list) {
         return x.reading < y.reading;
     });
     Permute(list.rows, order);
-    order = {};
+    order = std::vector<size_t>();  // not "{}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
     for (Sleeve& s : rows) {
         s.neighbour.reset();
@@ -172,15 +172,15 @@ struct ShortText {
 
 // Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
 std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, const std::vector<ShortText>& short_texts,
-                                         std::vector<Sleeve>& labels) {
+                                         const LabelBoxes& boxes, std::vector<Sleeve>& labels) {
     std::vector<GridText> names;
     names.reserve(short_texts.size());
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
-    std::vector<LabelSpot> spots(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {selection.Box(labels[l].text), labels[l].diameter_value};
-    const std::vector<SleeveSpot> placed = PlaceSleeves(spots, selection.circles, rectangles, grid.bubbles);
+    const std::vector<SleeveSpot> placed = PlaceSleeves(
+        labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), labels[l].diameter_value}; }, selection.circles,
+        rectangles, grid.bubbles);
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
     };
@@ -211,14 +211,19 @@ size_t SleeveList::NewCount() const {
 }
 
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
+    SleeveList list = ReadSleeveList(selection, steps);
+    NumberNewLabels(list, std::nullopt);
+    if (steps) steps(1);
+    return list;
+}
+
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     auto step = [&](double done) {
         if (steps) steps(done);
     };
     SleeveList list;
     std::vector<Sleeve>& labels = list.rows;
-    std::vector<exchange::TextBox> boxes;
-    std::vector<double> reach;
     struct Number {
         size_t text;
         int64_t value;
@@ -243,8 +248,6 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
             if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
             s->text = i;
             s->state = selection.StateIndex(i);
-            boxes.push_back(selection.Box(i));
-            reach.push_back(kNumberReach * boxes.back().height);
             labels.push_back(std::move(*s));
             listed[i] = true;
             continue;
@@ -259,7 +262,18 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     std::sort(list.numbers.begin(), list.numbers.end());
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
+    {
+        // Sized once: a million boxes are not copied as they grow.
+        std::vector<exchange::TextBox> boxes;
+        std::vector<double> reach;
+        boxes.reserve(labels.size());
+        reach.reserve(labels.size());
+        for (const Sleeve& s : labels) {
+            boxes.push_back(selection.Box(s.text));
+            reach.push_back(kNumberReach * boxes.back().height);
+        }
+        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
+    }
     const LabelBoxes& search = *list.boxes;
     std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
     for (size_t k = 0; k < numbers.size(); ++k) {
@@ -287,10 +301,8 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     }
     std::vector<size_t> rank = ReadingOrder(at, heights);
     for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = static_cast<uint32_t>(rank[l]);
-    list.grid_names = PlaceAsDrawn(selection, short_texts, labels);
+    list.grid_names = PlaceAsDrawn(selection, short_texts, search, labels);
     step(0.6);
-    NumberNewLabels(list, std::nullopt);
-    step(1);
     return list;
 }
 

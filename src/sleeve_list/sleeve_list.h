@@ -113,6 +113,9 @@ inline constexpr double kNumberReach = 2;
 // (grid_lines.h), and each sleeve's neighbour through a tree of the sleeves' centres.
 // `steps` is told how far the work has come.
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
+// The same but for the new numbers, the rows' order, the neighbours and the verdicts, which
+// NumberNewLabels(list, std::nullopt) gives: the selection's texts may be let go of before that.
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the
 // highest number of the selection when nothing; the rows are put in order again, with their
