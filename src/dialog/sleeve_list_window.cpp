@@ -36,6 +36,9 @@ void SleeveListWindow::ReadSelection(Work& work) {
     source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
     const text::Steps steps = work.Part(u"スリーブと間隔を調べています");
     list_ = sleeve_list::ReadSleeveList(source_.selection, steps);
+    // The texts' characters are read; the places need only their boxes from here on.
+    std::string().swap(source_.selection.bytes);
+    std::u16string().swap(source_.selection.characters);
     places_.emplace(source_.selection, list_);
     // The texts live on in the list and their boxes in the places; numbering, checking and placing
     // need only the header, the heights and the states.

@@ -597,12 +597,12 @@ void Selection::SetState(const TextState& state) {
 }
 
 void Selection::DropTexts() {
-    // Assigned anew, not from "{}", which would empty them and keep their room.
-    texts = std::vector<SelectedText>();
-    refs = std::vector<TextRef>();
-    bytes = std::string();
-    characters = std::u16string();
-    runs = std::vector<StateRun>();
+    // Swapped with empty ones: assigning "{}", or an empty string, empties them and keeps their room.
+    std::vector<SelectedText>().swap(texts);
+    std::vector<TextRef>().swap(refs);
+    std::string().swap(bytes);
+    std::u16string().swap(characters);
+    std::vector<StateRun>().swap(runs);
 }
 
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {

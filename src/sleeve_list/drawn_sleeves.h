@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace brenvik::sleeve_list {
 
 // Where a sleeve's centre was taken from.
-enum class CentreSource {
+enum class CentreSource : uint8_t {
     Label,      // "注記": no shape beside the label; its start point
     Circle,     // "円"
     Rectangle,  // "矩形"

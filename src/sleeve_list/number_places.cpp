@@ -40,6 +40,7 @@ LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<
 // Every text but the labels that stands somewhere in the drawing.
 ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels) {
     std::vector<exchange::TextBox> boxes;
+    boxes.reserve(selection.texts.size() - labels.size());  // not grown by doubling
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
         if (l < labels.size() && labels[l] == i) {
             ++l;

@@ -76,24 +76,25 @@ std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16strin
 // Reading order: rows from the top, each starting at the highest start point not yet placed and
 // taking every remaining one at most that label's own text height below it; left to right within a
 // row (equal x: the higher first, then the host's order). Gives the labels' positions in that order.
-std::vector<size_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::span<const double> heights) {
-    std::vector<size_t> order(at.size());
+// Positions in 32 bits, as a row holds them.
+std::vector<uint32_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::span<const double> heights) {
+    std::vector<uint32_t> order(at.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return at[a].y > at[b].y; });
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return at[a].y > at[b].y; });
     for (size_t first = 0; first < order.size();) {
         double lowest = at[order[first]].y - heights[order[first]];
         size_t end = first;
         while (end < order.size() && at[order[end]].y >= lowest) ++end;
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(end),
-                  [&](size_t a, size_t b) {
+                  [&](uint32_t a, uint32_t b) {
                       if (at[a].x != at[b].x) return at[a].x < at[b].x;
                       if (at[a].y != at[b].y) return at[a].y > at[b].y;
                       return a < b;
                   });
         first = end;
     }
-    std::vector<size_t> rank(at.size());
-    for (size_t r = 0; r < order.size(); ++r) rank[order[r]] = r;
+    std::vector<uint32_t> rank(at.size());
+    for (size_t r = 0; r < order.size(); ++r) rank[order[r]] = static_cast<uint32_t>(r);
     return rank;
 }
 
@@ -120,16 +121,18 @@ void Permute(std::vector<T>& items, std::vector<size_t>& order) {
 // with the larger of its label's and its drawn diameter; on a tie the earlier row (the smaller
 // number).
 void FindNeighbours(std::vector<Sleeve>& rows) {
-    std::vector<SleeveAt> at(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        at[i] = {rows[i].centre_x, rows[i].centre_y, rows[i].height, rows[i].SpacingDiameter()};
-    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(std::move(at));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (found[i].row == Neighbour::kNone) continue;
-        rows[i].neighbour = static_cast<uint32_t>(found[i].row);
-        rows[i].distance = found[i].distance;
-        rows[i].required = found[i].required;
-    }
+    sleeve_list::FindNeighbours(
+        rows.size(),
+        [&](size_t i) {
+            const Sleeve& s = rows[i];
+            return SleeveAt{s.centre_x, s.centre_y, s.height, s.SpacingDiameter()};
+        },
+        [&](size_t i, const Neighbour& found) {
+            if (found.row == Neighbour::kNone) return;
+            rows[i].neighbour = static_cast<uint32_t>(found.row);
+            rows[i].distance = found.distance;
+            rows[i].required = found.required;
+        });
 }
 
 // The rows by number, then reading order, with their neighbours and verdicts.
@@ -143,7 +146,7 @@ void OrderAndCheck(SleeveList& list) {
         return x.reading < y.reading;
     });
     Permute(list.rows, order);
-    order = std::vector<size_t>();  // not "{}", which would keep its room
+    std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
     for (Sleeve& s : rows) {
         s.neighbour.reset();
@@ -244,9 +247,10 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
         if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
-            // A row names its neighbour in 32 bits; so many labels would not fit in memory anyway.
-            if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
-            s->text = i;
+            // A row names its neighbour and its text in 32 bits; so many would not fit in memory anyway.
+            if (labels.size() == std::numeric_limits<uint32_t>::max() || i > std::numeric_limits<uint32_t>::max())
+                throw std::length_error("labels");
+            s->text = static_cast<uint32_t>(i);
             s->state = selection.StateIndex(i);
             labels.push_back(std::move(*s));
             listed[i] = true;
@@ -275,20 +279,25 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
     }
     const LabelBoxes& search = *list.boxes;
-    std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
+    constexpr uint32_t kNoNumber = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> kept(labels.size(), kNoNumber);  // index into numbers
+    if (numbers.size() >= kNoNumber) throw std::length_error("numbers");
     for (size_t k = 0; k < numbers.size(); ++k) {
         const exchange::TextBox box = selection.Box(numbers[k].text);
         if (!Within(box.length) || !Within(box.height)) continue;
         const size_t label = search.Nearest(box);
         if (label == labels.size()) continue;
-        if (kept[label] == kNone || numbers[k].value < numbers[kept[label]].value) kept[label] = k;
+        if (kept[label] == kNoNumber || numbers[k].value < numbers[kept[label]].value) kept[label] = static_cast<uint32_t>(k);
     }
     for (size_t l = 0; l < labels.size(); ++l) {
-        if (kept[l] == kNone) continue;
+        if (kept[l] == kNoNumber) continue;
         labels[l].number = numbers[kept[l]].value;
         labels[l].number_drawn = true;
         listed[numbers[kept[l]].text] = true;
     }
+    // Not "= {}", which would keep their room.
+    std::vector<uint32_t>().swap(kept);
+    std::vector<Number>().swap(numbers);
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
@@ -299,8 +308,13 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         const double height = search.Box(l).height;
         heights[l] = height > 0 ? height : 0;  // NaN too
     }
-    std::vector<size_t> rank = ReadingOrder(at, heights);
-    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = static_cast<uint32_t>(rank[l]);
+    {
+        const std::vector<uint32_t> rank = ReadingOrder(at, heights);
+        for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = rank[l];
+    }
+    std::vector<exchange::PlanPoint>().swap(at);
+    std::vector<double>().swap(heights);
+    std::vector<bool>().swap(listed);
     list.grid_names = PlaceAsDrawn(selection, short_texts, search, labels);
     step(0.6);
     return list;

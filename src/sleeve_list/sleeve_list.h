@@ -32,14 +32,19 @@ enum class Verdict : uint8_t {
     DuplicateNumber,  // "番号重複": another label has the same number
 };
 
-// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres.
+// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres. Packed to 12
+// bytes, as a row holds two.
+#pragma pack(push, 4)
 struct GridMark {
     int32_t name = -1;  // in SleeveList::grid_names; -1: no grid line of this direction reaches it
     double offset = 0;
 };
+#pragma pack(pop)
+static_assert(sizeof(GridMark) == 12);
 
 // A listed label. A floor may hold a million of them: the texts that many labels share (the
-// diameter, the pipe type) stand once in the list, each row holding their place there.
+// diameter, the pipe type) stand once in the list, each row holding their place there; the
+// fields stand in an order that leaves no gaps between them.
 struct Sleeve {
     int64_t number = 0;          // as drawn, or as it would be drawn
     double x = 0, y = 0;         // the label's start point
@@ -49,21 +54,21 @@ struct Sleeve {
     double depth = 0;            // the centre depth below the upper floor level
     // Where the sleeve stands: the centre of its drawn circle or rectangle, or else the label's
     // start point; what spacing it needs, and its place on the grid.
-    CentreSource source = CentreSource::Label;
     double centre_x = 0, centre_y = 0;
     double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
-    GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
     double distance = 0;         // D: the centre distance to the neighbour
     double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
+    GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
     std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
     uint32_t diameter = 0;       // its text in SleeveList::diameters
     uint32_t type = 0;           // its text in SleeveList::types
     uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
     uint32_t reading = 0;        // its place in reading order
-    size_t text = 0;             // the label's place among the selected texts; its box is the text's
+    uint32_t text = 0;           // the label's place among the selected texts; its box is the text's
     // Where its new number goes, in SleeveList::places; kNoPlace while it has none to draw, or no
     // place qualifies.
     uint32_t place = kNoPlace;
+    CentreSource source = CentreSource::Label;
     bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
 
