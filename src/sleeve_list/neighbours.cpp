@@ -231,8 +231,8 @@ void FindNeighbours(size_t count, const std::function<SleeveAt(size_t)>& sleeve,
                     const SleeveItem& o = items[j];
                     if (j == i) continue;
                     const double dx = s.at[0] - o.at[0], dy = s.at[1] - o.at[1], dh = s.at[2] - o.at[2];
-                    const double d = std::sqrt(dx * dx + dy * dy + dh * dh);
-                    const double r = 1.5 * (s.diameter + o.diameter);
+                    const double d = CentreDistance(dx, dy, dh);
+                    const double r = RequiredSpacing(s.diameter, o.diameter);
                     const double ratio = d / r;
                     if (ratio < best || (ratio == best && o.index < n.row)) {
                         best = ratio;

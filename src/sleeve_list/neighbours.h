@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,11 @@ struct Neighbour {
     double distance = 0;  // D: the centre distance, in plan and in height
     double required = 0;  // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
 };
+
+// D and R of two sleeves whose centres stand (dx, dy, dh) apart, of those diameters: computed the
+// same way wherever they are needed, so that what a row shows is what its search found.
+inline double CentreDistance(double dx, double dy, double dh) { return std::sqrt(dx * dx + dy * dy + dh * dh); }
+inline double RequiredSpacing(double a, double b) { return 1.5 * (a + b); }
 
 // For each sleeve, the other with the smallest D / R; of several at one ratio the first in
 // `sleeves`.

@@ -128,10 +128,7 @@ void FindNeighbours(std::vector<Sleeve>& rows) {
             return SleeveAt{s.centre_x, s.centre_y, s.height, s.SpacingDiameter()};
         },
         [&](size_t i, const Neighbour& found) {
-            if (found.row == Neighbour::kNone) return;
-            rows[i].neighbour = static_cast<uint32_t>(found.row);
-            rows[i].distance = found.distance;
-            rows[i].required = found.required;
+            if (found.row != Neighbour::kNone) rows[i].neighbour = static_cast<uint32_t>(found.row);
         });
 }
 
@@ -148,10 +145,7 @@ void OrderAndCheck(SleeveList& list) {
     Permute(list.rows, order);
     std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
-    for (Sleeve& s : rows) {
-        s.neighbour.reset();
-        s.distance = s.required = 0;
-    }
+    for (Sleeve& s : rows) s.neighbour.reset();
     FindNeighbours(rows);
     list.too_close = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -160,7 +154,7 @@ void OrderAndCheck(SleeveList& list) {
         s.verdict = Verdict::Ok;
         if (shared)
             s.verdict = Verdict::DuplicateNumber;
-        else if (s.neighbour && s.distance < s.required)
+        else if (s.neighbour && list.Distance(s) < list.Required(s))
             s.verdict = Verdict::TooClose;
         if (s.verdict == Verdict::TooClose) ++list.too_close;
     }
@@ -207,6 +201,16 @@ std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, c
 
 bool SleeveList::CanNumber() const {
     return std::any_of(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; });
+}
+
+double SleeveList::Distance(const Sleeve& row) const {
+    if (!row.neighbour) return 0;
+    const Sleeve& other = rows[*row.neighbour];
+    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, row.height - other.height);
+}
+
+double SleeveList::Required(const Sleeve& row) const {
+    return row.neighbour ? RequiredSpacing(row.SpacingDiameter(), rows[*row.neighbour].SpacingDiameter()) : 0;
 }
 
 size_t SleeveList::NewCount() const {

@@ -56,8 +56,6 @@ struct Sleeve {
     // start point; what spacing it needs, and its place on the grid.
     double centre_x = 0, centre_y = 0;
     double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
-    double distance = 0;         // D: the centre distance to the neighbour
-    double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
     GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
     std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
     uint32_t diameter = 0;       // its text in SleeveList::diameters
@@ -98,6 +96,10 @@ struct SleeveList {
     // How many labels have no number in the drawing yet.
     size_t NewCount() const;
     std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
+    // D, the centre distance to the row's neighbour, and R, the spacing the pair needs,
+    // 1.5 × (dᵢ + dⱼ): made from the two rows, not held by each; 0 without a neighbour.
+    double Distance(const Sleeve& row) const;
+    double Required(const Sleeve& row) const;
     std::u16string_view Type(const Sleeve& row) const { return types[row.type]; }
     // Where the row's new number goes; nullptr for none.
     const exchange::TextBox* Place(const Sleeve& row) const {
