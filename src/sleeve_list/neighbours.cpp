@@ -77,8 +77,9 @@ template <size_t Dims, size_t SplitDims, typename Of, typename Item>
 std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{}) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
-    // The items are split themselves where they are as small as keys would be; else keys of
-    // their centres and places are, and the items moved once at the end.
+    // Items little larger than a key (the sleeves') are split themselves, so that no keys are
+    // held beside them; else keys of their centres and places are, and the items moved once at
+    // the end.
     struct Key {
         double centre[SplitDims];
         uint32_t at;
@@ -183,7 +184,7 @@ struct SleeveItem {
     uint32_t index;
 };
 struct SleeveOf {
-    static constexpr bool kSplitItems = true;  // 40 bytes; a key would take 32
+    static constexpr bool kSplitItems = true;  // 40 bytes, a key 32
     static double Low(const SleeveItem& s, size_t d) { return s.at[d]; }
     static double High(const SleeveItem& s, size_t d) { return s.at[d]; }
     static double Centre(const SleeveItem& s, size_t d) { return s.at[d]; }

@@ -18,8 +18,6 @@
 namespace brenvik::sleeve_list {
 namespace {
 
-constexpr size_t kNone = std::numeric_limits<size_t>::max();
-
 bool Digits(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
