@@ -176,12 +176,19 @@ constexpr size_t kLoose = 16;
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
     : boxes_(std::move(boxes)), reach_(boxes_.size(), 0) {
+    for (size_t i = 0; i < boxes_.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    MakeIndex();
+}
+
+LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height)
+    : boxes_(std::move(boxes)), reach_per_height_(reach_per_height) {
+    MakeIndex();
+}
+
+void LabelBoxes::MakeIndex() {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(boxes_.size());
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        if (i < reach.size() && reach[i] > 0 && std::isfinite(reach[i])) reach_[i] = reach[i];
-        entries.push_back(EntryOf(boxes_[i], i, reach_[i]));
-    }
+    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(boxes_[i], i, Reach(i)));
     index_ = PlanBoxIndex(
         std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes_[i].x, boxes_[i].y}; },
         [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });

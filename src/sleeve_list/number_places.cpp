@@ -27,14 +27,9 @@ std::vector<size_t> LabelTexts(const SleeveList& list) {
 
 LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<size_t>& texts) {
     std::vector<exchange::TextBox> boxes;
-    std::vector<double> reach;
     boxes.reserve(texts.size());
-    reach.reserve(texts.size());
-    for (size_t t : texts) {
-        boxes.push_back(selection.Box(t));
-        reach.push_back(kNumberReach * boxes.back().height);
-    }
-    return LabelBoxes(std::move(boxes), reach);
+    for (size_t t : texts) boxes.push_back(selection.Box(t));
+    return LabelBoxes(std::move(boxes), kNumberReach);
 }
 
 // Which of the labels each of `count` texts is (0 for the others).

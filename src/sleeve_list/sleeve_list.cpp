@@ -42,6 +42,9 @@ private:
     std::unordered_map<std::u16string, uint32_t> places_;
 };
 
+// The value of a label's diameter text "φ100".
+double DiameterValue(std::u16string_view diameter) { return text::Val(diameter.substr(1)); }
+
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
                                 SharedTexts& types) {
@@ -53,12 +56,12 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
-    s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
+    const double diameter = DiameterValue(parts->diameter);
     s.length = text::Val(*parts->pipe_length);
     s.height = text::Val(parts->centre_height);
     s.depth = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
-    if (!(s.diameter_value > 0) || !Within(s.diameter_value) || !Within(s.height) || !Within(s.depth))
+    if (!(diameter > 0) || !Within(diameter) || !Within(s.height) || !Within(s.depth))
         return std::nullopt;
     s.diameter = diameters.Place(parts->diameter);
     s.type = types.Place(parts->pipe_type);
@@ -118,12 +121,13 @@ void Permute(std::vector<T>& items, std::vector<size_t>& order) {
 // Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, each
 // with the larger of its label's and its drawn diameter; on a tie the earlier row (the smaller
 // number).
-void FindNeighbours(std::vector<Sleeve>& rows) {
+void FindNeighbours(SleeveList& list) {
+    std::vector<Sleeve>& rows = list.rows;
     sleeve_list::FindNeighbours(
         rows.size(),
         [&](size_t i) {
             const Sleeve& s = rows[i];
-            return SleeveAt{s.centre_x, s.centre_y, s.height, s.SpacingDiameter()};
+            return SleeveAt{s.centre_x, s.centre_y, s.height, list.SpacingDiameter(s)};
         },
         [&](size_t i, const Neighbour& found) {
             if (found.row != Neighbour::kNone) rows[i].neighbour = static_cast<uint32_t>(found.row);
@@ -144,7 +148,7 @@ void OrderAndCheck(SleeveList& list) {
     std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
     for (Sleeve& s : rows) s.neighbour.reset();
-    FindNeighbours(rows);
+    FindNeighbours(list);
     list.too_close = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         Sleeve& s = rows[r];
@@ -167,14 +171,15 @@ struct ShortText {
 
 // Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
 std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, const std::vector<ShortText>& short_texts,
-                                         const LabelBoxes& boxes, std::vector<Sleeve>& labels) {
+                                         const LabelBoxes& boxes, const std::vector<double>& diameter_values,
+                                         std::vector<Sleeve>& labels) {
     std::vector<GridText> names;
     names.reserve(short_texts.size());
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
     const std::vector<SleeveSpot> placed = PlaceSleeves(
-        labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), labels[l].diameter_value}; }, selection.circles,
+        labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), diameter_values[labels[l].diameter]}; }, selection.circles,
         rectangles, grid.bubbles);
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
@@ -208,7 +213,7 @@ double SleeveList::Distance(const Sleeve& row) const {
 }
 
 double SleeveList::Required(const Sleeve& row) const {
-    return row.neighbour ? RequiredSpacing(row.SpacingDiameter(), rows[*row.neighbour].SpacingDiameter()) : 0;
+    return row.neighbour ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[*row.neighbour])) : 0;
 }
 
 size_t SleeveList::NewCount() const {
@@ -266,19 +271,16 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
     std::sort(list.numbers.begin(), list.numbers.end());
+    list.diameter_values.reserve(list.diameters.size());
+    for (const std::u16string& d : list.diameters) list.diameter_values.push_back(DiameterValue(d));
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
     {
         // Sized once: a million boxes are not copied as they grow.
         std::vector<exchange::TextBox> boxes;
-        std::vector<double> reach;
         boxes.reserve(labels.size());
-        reach.reserve(labels.size());
-        for (const Sleeve& s : labels) {
-            boxes.push_back(selection.Box(s.text));
-            reach.push_back(kNumberReach * boxes.back().height);
-        }
-        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
+        for (const Sleeve& s : labels) boxes.push_back(selection.Box(s.text));
+        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), kNumberReach);
     }
     const LabelBoxes& search = *list.boxes;
     constexpr uint32_t kNoNumber = std::numeric_limits<uint32_t>::max();
@@ -317,7 +319,7 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<exchange::PlanPoint>().swap(at);
     std::vector<double>().swap(heights);
     std::vector<bool>().swap(listed);
-    list.grid_names = PlaceAsDrawn(selection, short_texts, search, labels);
+    list.grid_names = PlaceAsDrawn(selection, short_texts, search, list.diameter_values, labels);
     step(0.6);
     return list;
 }

@@ -48,7 +48,6 @@ static_assert(sizeof(GridMark) == 12);
 struct Sleeve {
     int64_t number = 0;          // as drawn, or as it would be drawn
     double x = 0, y = 0;         // the label's start point
-    double diameter_value = 0;
     double length = 0;           // the pipe length
     double height = 0;           // the centre height above the lower floor level (FL+)
     double depth = 0;            // the centre depth below the upper floor level
@@ -71,9 +70,6 @@ struct Sleeve {
     Verdict verdict = Verdict::Ok;
 
     static constexpr uint32_t kNoPlace = UINT32_MAX;
-
-    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
-    double SpacingDiameter() const { return std::max(diameter_value, drawn_diameter); }
 };
 
 class LabelBoxes;
@@ -83,6 +79,7 @@ struct SleeveList {
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
     std::vector<std::u16string> diameters;   // "φ100", each once
+    std::vector<double> diameter_values;      // 100: each of them as a number
     std::vector<std::u16string> types;       // "(R)", each once
     std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
     std::vector<std::u16string> grid_names;  // the grid lines' names the rows' marks refer to
@@ -96,6 +93,9 @@ struct SleeveList {
     // How many labels have no number in the drawing yet.
     size_t NewCount() const;
     std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
+    double DiameterValue(const Sleeve& row) const { return diameter_values[row.diameter]; }
+    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
+    double SpacingDiameter(const Sleeve& row) const { return std::max(DiameterValue(row), row.drawn_diameter); }
     // D, the centre distance to the row's neighbour, and R, the spacing the pair needs,
     // 1.5 × (dᵢ + dⱼ): made from the two rows, not held by each; 0 without a neighbour.
     double Distance(const Sleeve& row) const;
