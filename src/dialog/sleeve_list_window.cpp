@@ -34,11 +34,16 @@ std::u16string SleeveListWindow::TooCloseText() const {
 
 void SleeveListWindow::ReadSelection(Work& work) {
     source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
-    list_ = sleeve_list::BuildSleeveList(source_.selection, work.Part(u"スリーブと間隔を調べています"));
-    places_.emplace(source_.selection, list_);
+    const text::Steps steps = work.Part(u"スリーブと間隔を調べています");
+    list_ = sleeve_list::ReadSleeveList(source_.selection, steps);
+    // The texts' characters are read; the places need only their boxes from here on.
+    std::string().swap(source_.selection.bytes);
+    std::u16string().swap(source_.selection.characters);
+    sleeve_list::NumberNewLabels(list_, std::nullopt);
+    if (steps) steps(1);
     // The texts live on in the list and their boxes in the places; placing and numbering need
     // only the header, the heights and the states.
-    source_.selection.DropTexts();
+    places_.emplace(source_.selection, list_, [this] { source_.selection.DropTexts(); });
     places_->Place(list_, source_.host, source_.selection);
 }
 

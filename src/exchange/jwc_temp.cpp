@@ -602,11 +602,12 @@ void Selection::SetState(const TextState& state) {
 }
 
 void Selection::DropTexts() {
-    texts = {};
-    refs = {};
-    bytes = {};
-    characters = {};
-    runs = {};
+    // Swapped with empty ones: assigning "{}", or an empty string, empties them and keeps their room.
+    std::vector<SelectedText>().swap(texts);
+    std::vector<TextRef>().swap(refs);
+    std::string().swap(bytes);
+    std::u16string().swap(characters);
+    std::vector<StateRun>().swap(runs);
 }
 
 JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {

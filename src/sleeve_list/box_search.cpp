@@ -28,7 +28,7 @@ bool ByBounds(const exchange::TextBox& box) {
 
 PlanBoxIndex::Entry EntryOf(const exchange::TextBox& box, size_t index, double reach) {
     const exchange::PlanBounds b = box.Bounds();
-    return {{b.left, b.bottom, b.right, b.top}, {box.x, box.y}, reach, static_cast<uint32_t>(index), ByBounds(box)};
+    return {{b.left, b.bottom, b.right, b.top}, reach, static_cast<uint32_t>(index), ByBounds(box)};
 }
 
 exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
@@ -166,7 +166,7 @@ PlanBoxIndex IndexOf(const std::vector<exchange::TextBox>& boxes, size_t first, 
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(end - first);
     for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(boxes[i], i - first, 0));
-    return PlanBoxIndex(std::move(entries));
+    return PlanBoxIndex(std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes[first + i].x, boxes[first + i].y}; });
 }
 
 // Boxes added before they are put in a tree.
@@ -176,13 +176,22 @@ constexpr size_t kLoose = 16;
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
     : boxes_(std::move(boxes)), reach_(boxes_.size(), 0) {
+    for (size_t i = 0; i < boxes_.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    MakeIndex();
+}
+
+LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height)
+    : boxes_(std::move(boxes)), reach_per_height_(reach_per_height) {
+    MakeIndex();
+}
+
+void LabelBoxes::MakeIndex() {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(boxes_.size());
-    for (size_t i = 0; i < boxes_.size(); ++i) {
-        if (i < reach.size() && reach[i] > 0 && std::isfinite(reach[i])) reach_[i] = reach[i];
-        entries.push_back(EntryOf(boxes_[i], i, reach_[i]));
-    }
-    index_ = PlanBoxIndex(std::move(entries), [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });
+    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(boxes_[i], i, Reach(i)));
+    index_ = PlanBoxIndex(
+        std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes_[i].x, boxes_[i].y}; },
+        [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
@@ -208,7 +217,8 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
         if (PlanBoxIndex::Apart(e, box, 0)) return true;
         const double d = DistanceTo(number, bounds, e, box_of);
         if (!(d < e.reach)) return true;
-        const double s = std::hypot(number.x - e.start.x, number.y - e.start.y);
+        const exchange::TextBox& label = boxes_[e.index];
+        const double s = std::hypot(number.x - label.x, number.y - label.y);
         if (d < best || (d == best && (s < best_start || (s == best_start && e.index < nearest)))) {
             best = d;
             best_start = s;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,13 @@ public:
     // Box i reaches reach[i] (0 where `reach` is shorter, or not finite and above 0). The boxes
     // must have finite start points.
     LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach);
+    // Box i reaches reach_per_height times its height (0 where that is not finite and above 0),
+    // and holds no reach of its own.
+    LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height);
 
     size_t Size() const { return boxes_.size(); }
     const exchange::TextBox& Box(size_t i) const { return boxes_[i]; }
-    double Reach(size_t i) const { return reach_[i]; }
+    double Reach(size_t i) const { return reach_.empty() ? ReachOf(reach_per_height_ * boxes_[i].height) : reach_[i]; }
 
     // The label whose box is nearest to the number's box, nearer than the label's reach: on equal
     // distance the nearer start point, then the first. Size() when none.
@@ -40,8 +44,12 @@ public:
     bool Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const;
 
 private:
+    static double ReachOf(double reach) { return reach > 0 && std::isfinite(reach) ? reach : 0; }
+    void MakeIndex();
+
     std::vector<exchange::TextBox> boxes_;
-    std::vector<double> reach_;
+    std::vector<double> reach_;  // empty where each box reaches reach_per_height_ times its height
+    double reach_per_height_ = 0;
     PlanBoxIndex index_;
 };
 

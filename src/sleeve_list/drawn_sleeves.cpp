@@ -205,14 +205,17 @@ bool SleeveSize(double drawn, double diameter) {
     return drawn > 0 && diameter > 0 && 10 * drawn >= 8 * diameter && 10 * drawn <= 13 * diameter;
 }
 
-std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::span<const DrawnCircle> circles,
-                                     std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves) {
-    std::vector<SleeveSpot> spots(labels.size());
+namespace {
+
+template <typename LabelAt>
+std::vector<SleeveSpot> Place(size_t count, const LabelAt& label_at, std::span<const DrawnCircle> circles,
+                              std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves) {
+    std::vector<SleeveSpot> spots(count);
     double smallest = std::numeric_limits<double>::infinity(), largest = 0;
     std::vector<double> reaches;
-    reaches.reserve(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) {
-        const LabelSpot& label = labels[l];
+    reaches.reserve(count);
+    for (size_t l = 0; l < count; ++l) {
+        const LabelSpot& label = label_at(l);
         spots[l].centre = {label.box.x, label.box.y};
         smallest = std::min(smallest, label.diameter);
         largest = std::max(largest, label.diameter);
@@ -269,8 +272,8 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
     }
     // A label's search reaches its own reach and its sleeve's radius.
     std::vector<double> middle;
-    for (size_t l = 0; l < labels.size(); ++l)
-        if (double r = reaches[l] + 0.65 * labels[l].diameter; std::isfinite(r)) middle.push_back(r);
+    for (size_t l = 0; l < count; ++l)
+        if (double r = reaches[l] + 0.65 * label_at(l).diameter; std::isfinite(r)) middle.push_back(r);
     std::nth_element(middle.begin(), middle.begin() + static_cast<std::ptrdiff_t>(middle.size() / 2), middle.end());
     const double cell = middle.empty() ? 1 : 2 * middle[middle.size() / 2];
 
@@ -297,10 +300,10 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
     std::vector<Candidate> candidates;
     // The labels row by row across the floor, for the same reason: the pairs are sorted
     // afterwards, the order changes nothing.
-    std::vector<PlanPoint> at(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) at[l] = BoxCentre(labels[l].box);
+    std::vector<PlanPoint> at(count);
+    for (size_t l = 0; l < count; ++l) at[l] = BoxCentre(label_at(l).box);
     for (size_t l : ByPlace(at, cell)) {
-        const LabelSpot& label = labels[l];
+        const LabelSpot& label = label_at(l);
         const double limit = 5 * label.box.height;
         index.Near(at[l].x, at[l].y, reaches[l], [&](size_t p) {
             // Most of what the cells hold lies beyond reach by the centres alone.
@@ -320,7 +323,7 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.label != b.label ? a.label < b.label : a.shape < b.shape;
     });
-    std::vector<bool> label_done(labels.size()), shape_taken(shapes);
+    std::vector<bool> label_done(count), shape_taken(shapes);
     for (const Candidate& c : candidates) {
         if (label_done[c.label] || shape_taken[c.shape]) continue;
         label_done[c.label] = shape_taken[c.shape] = true;
@@ -328,6 +331,19 @@ std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::spa
         spots[c.label] = {o.circle != kNone ? CentreSource::Circle : CentreSource::Rectangle, o.centre, o.size};
     }
     return spots;
+}
+
+}  // namespace
+
+std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::span<const DrawnCircle> circles,
+                                     std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves) {
+    return Place(labels.size(), [&](size_t l) -> const LabelSpot& { return labels[l]; }, circles, rectangles, not_sleeves);
+}
+
+std::vector<SleeveSpot> PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label,
+                                     std::span<const DrawnCircle> circles, std::span<const DrawnRectangle> rectangles,
+                                     const std::vector<bool>& not_sleeves) {
+    return Place(count, label, circles, rectangles, not_sleeves);
 }
 
 }  // namespace brenvik::sleeve_list

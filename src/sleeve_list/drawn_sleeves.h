@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace brenvik::sleeve_list {
 
 // Where a sleeve's centre was taken from.
-enum class CentreSource {
+enum class CentreSource : uint8_t {
     Label,      // "注記": no shape beside the label; its start point
     Circle,     // "円"
     Rectangle,  // "矩形"
@@ -62,6 +64,10 @@ bool SleeveSize(double drawn, double diameter);
 // sleeve, not its pipe). The circles marked in `not_sleeves` (grid bubbles) take no part; it may
 // be empty. One spot per label, in the labels' order.
 std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::span<const exchange::DrawnCircle> circles,
+                                     std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves);
+// The same of `count` labels made one at a time by label(l), so that a million are not held again.
+std::vector<SleeveSpot> PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label,
+                                     std::span<const exchange::DrawnCircle> circles,
                                      std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves);
 
 }  // namespace brenvik::sleeve_list

@@ -41,8 +41,8 @@ std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Slee
                                             row.number_drawn ? u"" : list.Place(row) ? u"新規" : u"置き場なし"};
     if (row.neighbour) {
         cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
-        cells[7] = text::NumberText(text::RoundHalfEven(row.distance));
-        cells[8] = text::NumberText(std::ceil(row.required));
+        cells[7] = text::NumberText(text::RoundHalfEven(list.Distance(row)));
+        cells[8] = text::NumberText(std::ceil(list.Required(row)));
     }
     return cells;
 }

@@ -28,11 +28,42 @@ struct Node {
 
 // Puts the key of the middle's place by its centre on `side` there, the lower ones before it: the
 // side known when the comparison is compiled.
-template <size_t Dims, size_t Side = 0, typename Iterator>
+template <size_t Dims, size_t Side, typename Of, typename Iterator>
 void SplitAt(size_t side, Iterator begin, Iterator middle, Iterator end) {
     if constexpr (Side < Dims) {
-        if (side != Side) return SplitAt<Dims, Side + 1>(side, begin, middle, end);
-        std::nth_element(begin, middle, end, [](const auto& a, const auto& b) { return a.centre[Side] < b.centre[Side]; });
+        if (side != Side) return SplitAt<Dims, Side + 1, Of>(side, begin, middle, end);
+        std::nth_element(begin, middle, end,
+                         [](const auto& a, const auto& b) { return Of::Centre(a, Side) < Of::Centre(b, Side); });
+    }
+}
+
+// A key's centre along a side.
+struct KeyOf {
+    template <typename Key>
+    static double Centre(const Key& k, size_t d) { return k.centre[d]; }
+};
+
+// Puts items[order[k].at] at k for every k, in place, so that the items are never held twice;
+// `order` is used up.
+template <typename Item, typename Key>
+void PermuteInPlace(std::vector<Item>& items, std::vector<Key>& order) {
+    constexpr uint32_t kDone = std::numeric_limits<uint32_t>::max();
+    for (size_t first = 0; first < order.size(); ++first) {
+        if (order[first].at == kDone) continue;
+        if (order[first].at == first) {
+            order[first].at = kDone;
+            continue;
+        }
+        Item held = std::move(items[first]);
+        size_t at = first;
+        while (order[at].at != first) {
+            const size_t from = order[at].at;
+            items[at] = std::move(items[from]);
+            order[at].at = kDone;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at].at = kDone;
     }
 }
 
@@ -40,20 +71,33 @@ void SplitAt(size_t side, Iterator begin, Iterator middle, Iterator end) {
 // more than a leaf splits its items in two halves at the median of the side along which their
 // centres spread widest (of the first SplitDims), so every layout of items gives a tree of about
 // log₂ n levels. The halving moves only the centres and the items' places; the items are moved
-// once at the end, and the nodes' boxes are made from the leaves up.
-template <size_t Dims, size_t SplitDims = Dims, typename Item>
-std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
+// once at the end, in place, and the nodes' boxes are made from the leaves up. `Of` reads an
+// item: its Low, High and Centre along a side, its Widest and its Index.
+template <size_t Dims, size_t SplitDims, typename Of, typename Item>
+std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{}) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
+    // Items little larger than a key (the sleeves') are split themselves, so that no keys are
+    // held beside them; else keys of their centres and places are, and the items moved once at
+    // the end.
     struct Key {
         double centre[SplitDims];
         uint32_t at;
     };
-    std::vector<Key> keys(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        for (size_t d = 0; d < SplitDims; ++d) keys[i].centre[d] = items[i].Centre(d);
-        keys[i].at = static_cast<uint32_t>(i);
+    std::vector<Key> keys;
+    if constexpr (!Of::kSplitItems) {
+        keys.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (size_t d = 0; d < SplitDims; ++d) keys[i].centre[d] = Of::Centre(items[i], d);
+            keys[i].at = static_cast<uint32_t>(i);
+        }
     }
+    auto centre = [&](size_t i, size_t d) {
+        if constexpr (Of::kSplitItems)
+            return Of::Centre(items[i], d);
+        else
+            return keys[i].centre[d];
+    };
     nodes.reserve(4 * (items.size() / kLeafItems + 1));
     nodes.push_back({});
     nodes[0].end = items.size();
@@ -64,16 +108,22 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
         for (size_t d = 0; d < SplitDims; ++d) low[d] = kInfinity, high[d] = -kInfinity;
         for (size_t i = begin; i < end; ++i) {
             for (size_t d = 0; d < SplitDims; ++d) {
-                low[d] = std::min(low[d], keys[i].centre[d]);
-                high[d] = std::max(high[d], keys[i].centre[d]);
+                low[d] = std::min(low[d], centre(i, d));
+                high[d] = std::max(high[d], centre(i, d));
             }
         }
         size_t side = 0;
         for (size_t d = 1; d < SplitDims; ++d)
             if (high[d] - low[d] > high[side] - low[side]) side = d;
         const size_t middle = begin + (end - begin) / 2;
-        SplitAt<SplitDims>(side, keys.begin() + static_cast<std::ptrdiff_t>(begin),
-                           keys.begin() + static_cast<std::ptrdiff_t>(middle), keys.begin() + static_cast<std::ptrdiff_t>(end));
+        if constexpr (Of::kSplitItems)
+            SplitAt<SplitDims, 0, Of>(side, items.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      items.begin() + static_cast<std::ptrdiff_t>(middle),
+                                      items.begin() + static_cast<std::ptrdiff_t>(end));
+        else
+            SplitAt<SplitDims, 0, KeyOf>(side, keys.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         keys.begin() + static_cast<std::ptrdiff_t>(middle),
+                                         keys.begin() + static_cast<std::ptrdiff_t>(end));
         nodes[k].first_child = nodes.size();
         Node<Dims> half;
         half.begin = begin;
@@ -83,10 +133,10 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
         half.end = end;
         nodes.push_back(half);
     }
-    std::vector<Item> ordered;
-    ordered.reserve(items.size());
-    for (const Key& key : keys) ordered.push_back(items[key.at]);
-    items.swap(ordered);
+    if constexpr (!Of::kSplitItems) {
+        PermuteInPlace(items, keys);
+        std::vector<Key>().swap(keys);  // not "= {}", which would keep its room
+    }
     // The halves follow their node: from the last node back, each node's halves are done.
     for (size_t k = nodes.size(); k-- > 0;) {
         Node<Dims>& node = nodes[k];
@@ -97,11 +147,11 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items) {
             for (size_t i = node.begin; i < node.end; ++i) {
                 const Item& item = items[i];
                 for (size_t d = 0; d < Dims; ++d) {
-                    node.low[d] = std::min(node.low[d], item.Low(d));
-                    node.high[d] = std::max(node.high[d], item.High(d));
+                    node.low[d] = std::min(node.low[d], of.Low(item, d));
+                    node.high[d] = std::max(node.high[d], of.High(item, d));
                 }
-                node.widest = std::max(node.widest, item.Widest());
-                node.lowest = std::min(node.lowest, item.Index());
+                node.widest = std::max(node.widest, of.Widest(item));
+                node.lowest = std::min(node.lowest, of.Index(item));
             }
             continue;
         }
@@ -131,22 +181,34 @@ inline double Distance(const double (&at)[Dims], const Node<Dims>& node) {
 struct SleeveItem {
     double at[3];  // x, y, centre height
     double diameter;
-    size_t index;
-    double Low(size_t d) const { return at[d]; }
-    double High(size_t d) const { return at[d]; }
-    double Centre(size_t d) const { return at[d]; }
-    double Widest() const { return diameter; }
-    size_t Index() const { return index; }
+    uint32_t index;
+};
+struct SleeveOf {
+    static constexpr bool kSplitItems = true;  // 40 bytes, a key 32
+    static double Low(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double High(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double Centre(const SleeveItem& s, size_t d) { return s.at[d]; }
+    static double Widest(const SleeveItem& s) { return s.diameter; }
+    static size_t Index(const SleeveItem& s) { return s.index; }
 };
 
 }  // namespace
 
 std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
     std::vector<Neighbour> found(sleeves.size());
-    std::vector<SleeveItem> items(sleeves.size());
-    for (size_t i = 0; i < sleeves.size(); ++i)
-        items[i] = {{sleeves[i].x, sleeves[i].y, sleeves[i].height}, sleeves[i].diameter, i};
-    const std::vector<Node<3>> nodes = BuildTree<3>(items);
+    FindNeighbours(
+        sleeves.size(), [&](size_t i) { return sleeves[i]; }, [&](size_t i, const Neighbour& n) { found[i] = n; });
+    return found;
+}
+
+void FindNeighbours(size_t count, const std::function<SleeveAt(size_t)>& sleeve,
+                    const std::function<void(size_t, const Neighbour&)>& found) {
+    std::vector<SleeveItem> items(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SleeveAt at = sleeve(i);
+        items[i] = {{at.x, at.y, at.height}, at.diameter, static_cast<uint32_t>(i)};
+    }
+    const std::vector<Node<3>> nodes = BuildTree<3, 3, SleeveOf>(items);
 
     // No sleeve of a node can come nearer than its box allows with its widest diameter.
     auto bound = [&](const SleeveItem& s, const Node<3>& node) {
@@ -164,14 +226,14 @@ std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
         for (size_t i = nodes[leaf].begin; i < nodes[leaf].end; ++i) {
             const SleeveItem& s = items[i];
             double best = kInfinity;
-            Neighbour& n = found[s.index];
+            Neighbour n;
             auto compare = [&](const Node<3>& node) {
                 for (size_t j = node.begin; j < node.end; ++j) {
                     const SleeveItem& o = items[j];
                     if (j == i) continue;
                     const double dx = s.at[0] - o.at[0], dy = s.at[1] - o.at[1], dh = s.at[2] - o.at[2];
-                    const double d = std::sqrt(dx * dx + dy * dy + dh * dh);
-                    const double r = 1.5 * (s.diameter + o.diameter);
+                    const double d = CentreDistance(dx, dy, dh);
+                    const double r = RequiredSpacing(s.diameter, o.diameter);
                     const double ratio = d / r;
                     if (ratio < best || (ratio == best && o.index < n.row)) {
                         best = ratio;
@@ -204,9 +266,9 @@ std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves) {
                 if (promising(nodes[second.node], second.bound)) pending.push_back(second);
                 if (promising(nodes[first.node], first.bound)) pending.push_back(first);
             }
+            found(s.index, n);
         }
     }
-    return found;
 }
 
 double Distance(const PlanBox& a, const PlanBox& b) {
@@ -217,63 +279,64 @@ double Distance(const PlanBox& a, const PlanBox& b) {
 
 namespace {
 
-// A box in the tree as it is built: halved along x and y by its middle.
-struct BoxItem {
-    double low[4], high[4];  // x and y of the box, x and y of the start
-    double reach;
-    uint32_t index;
-    bool exact;
-    double Low(size_t d) const { return low[d]; }
-    double High(size_t d) const { return high[d]; }
-    double Centre(size_t d) const {
-        const double c = low[d] + high[d];  // twice the middle: the same order
-        return std::isnan(c) ? 0 : c;       // a box from -∞ to ∞: any place will do, its bounds tell the rest
+// An entry in the tree as it is built: halved along x and y by the middle of its box, its start
+// point two sides more.
+struct EntryOf {
+    using Entry = PlanBoxIndex::Entry;
+    static constexpr bool kSplitItems = false;
+    const std::function<exchange::PlanPoint(size_t)>& start_of;
+    double Start(const Entry& e, size_t d) const {
+        const exchange::PlanPoint p = start_of(e.index);
+        return d == 2 ? p.x : p.y;
     }
-    double Widest() const { return reach; }
-    size_t Index() const { return index; }
+    double Low(const Entry& e, size_t d) const { return d == 0 ? e.box.left : d == 1 ? e.box.bottom : Start(e, d); }
+    double High(const Entry& e, size_t d) const { return d == 0 ? e.box.right : d == 1 ? e.box.top : Start(e, d); }
+    // Along x and y alone.
+    static double Centre(const Entry& e, size_t d) {
+        const double c = d == 0 ? e.box.left + e.box.right : e.box.bottom + e.box.top;  // twice the middle: the same order
+        return std::isnan(c) ? 0 : c;  // a box from -∞ to ∞: any place will do, its bounds tell the rest
+    }
+    static double Widest(const Entry& e) { return e.reach; }
+    static size_t Index(const Entry& e) { return e.index; }
 };
 
-bool NoBounds(const PlanBoxIndex::Entry& e) {
-    return std::isnan(e.box.left + e.box.bottom + e.box.right + e.box.top + e.start.x + e.start.y);
+bool NoBounds(const PlanBoxIndex::Entry& e, exchange::PlanPoint start) {
+    return std::isnan(e.box.left + e.box.bottom + e.box.right + e.box.top + start.x + start.y);
 }
 
 // Boxes of other bounds, start or reach are never alike: only the others are asked about.
-bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b, const std::function<bool(size_t, size_t)>& alike) {
+bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b,
+               const std::function<exchange::PlanPoint(size_t)>& start_of, const std::function<bool(size_t, size_t)>& alike) {
     auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
-    return bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
-           bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) &&
-           bits(a.start.x) == bits(b.start.x) && bits(a.start.y) == bits(b.start.y) && bits(a.reach) == bits(b.reach) &&
-           a.exact == b.exact && alike(a.index, b.index);
+    if (!(bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
+          bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) && bits(a.reach) == bits(b.reach) &&
+          a.exact == b.exact))
+        return false;
+    const exchange::PlanPoint p = start_of(a.index), q = start_of(b.index);
+    return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && alike(a.index, b.index);
 }
 
 std::vector<PlanBoxIndex::Entry> EntriesOf(std::span<const PlanBox> boxes) {
     std::vector<PlanBoxIndex::Entry> entries(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i)
-        entries[i] = {boxes[i], {boxes[i].left, boxes[i].bottom}, 0, static_cast<uint32_t>(i), true};
+        entries[i] = {boxes[i], 0, static_cast<uint32_t>(i), true};
     return entries;
 }
 
 }  // namespace
 
-PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes) : PlanBoxIndex(EntriesOf(boxes)) {}
+PlanBoxIndex::PlanBoxIndex(std::span<const PlanBox> boxes)
+    : PlanBoxIndex(EntriesOf(boxes), [&](size_t i) { return exchange::PlanPoint{boxes[i].left, boxes[i].bottom}; }) {}
 
-PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(size_t, size_t)>& alike) {
-    std::vector<BoxItem> items;
-    items.reserve(entries.size());
-    for (const Entry& e : entries) {
-        if (NoBounds(e))
-            loose_.push_back(e);
-        else
-            items.push_back({{e.box.left, e.box.bottom, e.start.x, e.start.y}, {e.box.right, e.box.top, e.start.x, e.start.y},
-                             e.reach, e.index, e.exact});
-    }
-    entries = {};
-    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(items);
-    entries_.reserve(items.size());
-    for (const BoxItem& item : items)
-        entries_.push_back({{item.low[0], item.low[1], item.high[0], item.high[1]}, {item.low[2], item.low[3]}, item.reach,
-                            item.index, item.exact});
-    items = {};
+PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<exchange::PlanPoint(size_t)>& start_of,
+                           const std::function<bool(size_t, size_t)>& alike) {
+    // The boxes without bounds aside, the others in their order.
+    auto loose = [&](const Entry& e) { return NoBounds(e, start_of(e.index)); };
+    for (const Entry& e : entries)
+        if (loose(e)) loose_.push_back(e);
+    if (!loose_.empty()) entries.erase(std::remove_if(entries.begin(), entries.end(), loose), entries.end());
+    entries_ = std::move(entries);
+    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(entries_, EntryOf{start_of});
     nodes_.resize(nodes.size());
     // The halves follow their node: from the last node back, each node's halves are known.
     for (size_t k = nodes.size(); k-- > 0;) {
@@ -294,13 +357,13 @@ PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(
             }
             node.alike = static_cast<bool>(alike);
             for (uint32_t i = node.begin; i < node.end && node.alike; ++i)
-                node.alike = i == node.first_at || SameEntry(entries_[node.first_at], entries_[i], alike);
+                node.alike = i == node.first_at || SameEntry(entries_[node.first_at], entries_[i], start_of, alike);
         } else {
             const Node& a = nodes_[from.first_child];
             const Node& b = nodes_[from.first_child + 1];
             node.first_at = a.region.first < b.region.first ? a.first_at : b.first_at;
             node.region.exact = a.region.exact && b.region.exact;
-            node.alike = a.alike && b.alike && SameEntry(entries_[a.first_at], entries_[b.first_at], alike);
+            node.alike = a.alike && b.alike && SameEntry(entries_[a.first_at], entries_[b.first_at], start_of, alike);
         }
     }
 }

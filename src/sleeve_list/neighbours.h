@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,9 +32,18 @@ struct Neighbour {
     double required = 0;  // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
 };
 
+// D and R of two sleeves whose centres stand (dx, dy, dh) apart, of those diameters: computed the
+// same way wherever they are needed, so that what a row shows is what its search found.
+inline double CentreDistance(double dx, double dy, double dh) { return std::sqrt(dx * dx + dy * dy + dh * dh); }
+inline double RequiredSpacing(double a, double b) { return 1.5 * (a + b); }
+
 // For each sleeve, the other with the smallest D / R; of several at one ratio the first in
 // `sleeves`.
 std::vector<Neighbour> FindNeighbours(std::span<const SleeveAt> sleeves);
+// The same of `count` sleeves read through sleeve(i), each one's neighbour handed to found(i, …)
+// once known: a floor's million sleeves are not held again, nor their neighbours.
+void FindNeighbours(size_t count, const std::function<SleeveAt(size_t)>& sleeve,
+                    const std::function<void(size_t, const Neighbour&)>& found);
 
 // A rectangle along the drawing's axes: a text's box, or what it covers when turned.
 struct PlanBox {
@@ -48,13 +58,12 @@ double Distance(const PlanBox& a, const PlanBox& b);
 // than the others it may stand from what finds it.
 class PlanBoxIndex {
 public:
-    // A box as the index holds it.
+    // A box as the index holds it; its start point is the caller's, known by its index.
     struct Entry {
         PlanBox box;
-        exchange::PlanPoint start;  // within the box
-        double reach = 0;           // 0 or more, finite
-        uint32_t index = 0;         // what the caller knows it by
-        bool exact = false;         // the box is its bounds (an upright text's), not only within them
+        double reach = 0;    // 0 or more, finite
+        uint32_t index = 0;  // what the caller knows it by
+        bool exact = false;  // the box is its bounds (an upright text's), not only within them
     };
     // What a search sees of a part of the tree before it goes in.
     struct Region {
@@ -70,10 +79,12 @@ public:
     // The boxes must be finite; each starts at its lower left corner, with no reach, its index its
     // place among them.
     explicit PlanBoxIndex(std::span<const PlanBox> boxes);
-    // Boxes of the same bounds, start and reach for which alike(i, j) holds of their indexes are
-    // the same to the caller's searches that ask for the first of them alone (Alike::First). A
-    // box whose bounds are not a number is seen by every search.
-    explicit PlanBoxIndex(std::vector<Entry> entries, const std::function<bool(size_t, size_t)>& alike = nullptr);
+    // Each box starts at start_of(its index), within it (asked while the index is made). Boxes of
+    // the same bounds, start and reach for which alike(i, j) holds of their indexes are the same
+    // to the caller's searches that ask for the first of them alone (Alike::First). A box whose
+    // bounds or start are not a number is seen by every search.
+    PlanBoxIndex(std::vector<Entry> entries, const std::function<exchange::PlanPoint(size_t)>& start_of,
+                 const std::function<bool(size_t, size_t)>& alike = nullptr);
 
     // Replaces `found` with the index of every box whose distance to `box` is at most `limit`,
     // in their order.

@@ -27,19 +27,23 @@ std::vector<size_t> LabelTexts(const SleeveList& list) {
 
 LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<size_t>& texts) {
     std::vector<exchange::TextBox> boxes;
-    std::vector<double> reach;
     boxes.reserve(texts.size());
-    reach.reserve(texts.size());
-    for (size_t t : texts) {
-        boxes.push_back(selection.Box(t));
-        reach.push_back(kNumberReach * boxes.back().height);
-    }
-    return LabelBoxes(std::move(boxes), reach);
+    for (size_t t : texts) boxes.push_back(selection.Box(t));
+    return LabelBoxes(std::move(boxes), kNumberReach);
 }
 
-// Every text but the labels that stands somewhere in the drawing.
-ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels) {
+// Which of the labels each of `count` texts is (0 for the others).
+std::vector<uint32_t> LabelOfText(size_t count, const std::vector<size_t>& labels) {
+    std::vector<uint32_t> label_of_text(count, 0);
+    for (size_t l = 0; l < labels.size(); ++l) label_of_text[labels[l]] = static_cast<uint32_t>(l);
+    return label_of_text;
+}
+
+// Every text but the labels that stands somewhere in the drawing; texts_done() once they are read.
+ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels,
+                      const std::function<void()>& texts_done) {
     std::vector<exchange::TextBox> boxes;
+    boxes.reserve(selection.texts.size() - labels.size());  // not grown by doubling
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
         if (l < labels.size() && labels[l] == i) {
             ++l;
@@ -49,6 +53,7 @@ ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<si
         if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.length) && std::isfinite(box.height))
             boxes.push_back(box);
     }
+    if (texts_done) texts_done();
     return ClearBoxes(std::move(boxes));
 }
 
@@ -59,16 +64,16 @@ double WrittenCoordinate(double v) {
     return written == 0 ? 0 : written;  // no "-0"
 }
 
-NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list)
-    : NumberPlaces(selection, list, LabelTexts(list)) {}
+NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list,
+                           const std::function<void()>& texts_done)
+    : NumberPlaces(selection, list, LabelTexts(list), texts_done) {}
 
-NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts)
+NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts,
+                           const std::function<void()>& texts_done)
     : labels_(list.boxes && list.boxes->Size() == texts.size() ? list.boxes
                                                                  : std::make_shared<const LabelBoxes>(LabelBoxesOf(selection, texts))),
-      label_of_text_(selection.texts.size(), 0),
-      others_(OtherBoxes(selection, texts)) {
-    for (size_t l = 0; l < texts.size(); ++l) label_of_text_[texts[l]] = static_cast<uint32_t>(l);
-}
+      label_of_text_(LabelOfText(selection.texts.size(), texts)),
+      others_(OtherBoxes(selection, texts, texts_done)) {}
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
     others_.Forget();

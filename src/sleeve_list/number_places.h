@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,11 @@ double WrittenCoordinate(double v);
 
 class NumberPlaces {
 public:
-    // The boxes of the selection's texts, `list` being built from the same selection.
-    NumberPlaces(const exchange::Selection& selection, const SleeveList& list);
+    // The boxes of the selection's texts, `list` being built from the same selection;
+    // texts_done() is called as soon as the selection's texts are no longer needed, before the
+    // search of the other texts' boxes is made (the window lets go of them there).
+    NumberPlaces(const exchange::Selection& selection, const SleeveList& list,
+                 const std::function<void()>& texts_done = nullptr);
 
     // Gives each label without a drawn number the place of its new number in its own text type,
     // direction and size (`Sleeve::place`): the first that qualifies of before the label's
@@ -36,7 +40,8 @@ public:
     void Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection);
 
 private:
-    NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts);
+    NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts,
+                 const std::function<void()>& texts_done);
 
     std::shared_ptr<const LabelBoxes> labels_;  // the labels' boxes in the host's order, with their reach
     std::vector<uint32_t> label_of_text_;  // which of them each selected text is

@@ -18,8 +18,6 @@
 namespace brenvik::sleeve_list {
 namespace {
 
-constexpr size_t kNone = std::numeric_limits<size_t>::max();
-
 bool Digits(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
@@ -44,6 +42,9 @@ private:
     std::unordered_map<std::u16string, uint32_t> places_;
 };
 
+// The value of a label's diameter text "φ100".
+double DiameterValue(std::u16string_view diameter) { return text::Val(diameter.substr(1)); }
+
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
                                 SharedTexts& types) {
@@ -55,12 +56,12 @@ std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_
     Sleeve s;
     s.x = t.x;
     s.y = t.y;
-    s.diameter_value = text::Val(std::u16string_view(parts->diameter).substr(1));
+    const double diameter = DiameterValue(parts->diameter);
     s.length = text::Val(*parts->pipe_length);
     s.height = text::Val(parts->centre_height);
     s.depth = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
-    if (!(s.diameter_value > 0) || !Within(s.diameter_value) || !Within(s.height) || !Within(s.depth))
+    if (!(diameter > 0) || !Within(diameter) || !Within(s.height) || !Within(s.depth))
         return std::nullopt;
     s.diameter = diameters.Place(parts->diameter);
     s.type = types.Place(parts->pipe_type);
@@ -76,24 +77,25 @@ std::optional<int64_t> ReadNumber(const exchange::SelectedText& t, std::u16strin
 // Reading order: rows from the top, each starting at the highest start point not yet placed and
 // taking every remaining one at most that label's own text height below it; left to right within a
 // row (equal x: the higher first, then the host's order). Gives the labels' positions in that order.
-std::vector<size_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::span<const double> heights) {
-    std::vector<size_t> order(at.size());
+// Positions in 32 bits, as a row holds them.
+std::vector<uint32_t> ReadingOrder(std::span<const exchange::PlanPoint> at, std::span<const double> heights) {
+    std::vector<uint32_t> order(at.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return at[a].y > at[b].y; });
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return at[a].y > at[b].y; });
     for (size_t first = 0; first < order.size();) {
         double lowest = at[order[first]].y - heights[order[first]];
         size_t end = first;
         while (end < order.size() && at[order[end]].y >= lowest) ++end;
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(end),
-                  [&](size_t a, size_t b) {
+                  [&](uint32_t a, uint32_t b) {
                       if (at[a].x != at[b].x) return at[a].x < at[b].x;
                       if (at[a].y != at[b].y) return at[a].y > at[b].y;
                       return a < b;
                   });
         first = end;
     }
-    std::vector<size_t> rank(at.size());
-    for (size_t r = 0; r < order.size(); ++r) rank[order[r]] = r;
+    std::vector<uint32_t> rank(at.size());
+    for (size_t r = 0; r < order.size(); ++r) rank[order[r]] = static_cast<uint32_t>(r);
     return rank;
 }
 
@@ -119,17 +121,17 @@ void Permute(std::vector<T>& items, std::vector<size_t>& order) {
 // Each row's neighbour: the other row with the smallest D / R between the sleeves' centres, each
 // with the larger of its label's and its drawn diameter; on a tie the earlier row (the smaller
 // number).
-void FindNeighbours(std::vector<Sleeve>& rows) {
-    std::vector<SleeveAt> at(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        at[i] = {rows[i].centre_x, rows[i].centre_y, rows[i].height, rows[i].SpacingDiameter()};
-    const std::vector<Neighbour> found = sleeve_list::FindNeighbours(at);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (found[i].row == Neighbour::kNone) continue;
-        rows[i].neighbour = static_cast<uint32_t>(found[i].row);
-        rows[i].distance = found[i].distance;
-        rows[i].required = found[i].required;
-    }
+void FindNeighbours(SleeveList& list) {
+    std::vector<Sleeve>& rows = list.rows;
+    sleeve_list::FindNeighbours(
+        rows.size(),
+        [&](size_t i) {
+            const Sleeve& s = rows[i];
+            return SleeveAt{s.centre_x, s.centre_y, s.height, list.SpacingDiameter(s)};
+        },
+        [&](size_t i, const Neighbour& found) {
+            if (found.row != Neighbour::kNone) rows[i].neighbour = static_cast<uint32_t>(found.row);
+        });
 }
 
 // The rows by number, then reading order, with their neighbours and verdicts.
@@ -143,13 +145,10 @@ void OrderAndCheck(SleeveList& list) {
         return x.reading < y.reading;
     });
     Permute(list.rows, order);
-    order = {};
+    std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
-    for (Sleeve& s : rows) {
-        s.neighbour.reset();
-        s.distance = s.required = 0;
-    }
-    FindNeighbours(rows);
+    for (Sleeve& s : rows) s.neighbour.reset();
+    FindNeighbours(list);
     list.too_close = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         Sleeve& s = rows[r];
@@ -157,7 +156,7 @@ void OrderAndCheck(SleeveList& list) {
         s.verdict = Verdict::Ok;
         if (shared)
             s.verdict = Verdict::DuplicateNumber;
-        else if (s.neighbour && s.distance < s.required)
+        else if (s.neighbour && list.Distance(s) < list.Required(s))
             s.verdict = Verdict::TooClose;
         if (s.verdict == Verdict::TooClose) ++list.too_close;
     }
@@ -172,15 +171,16 @@ struct ShortText {
 
 // Where each label's sleeve stands as drawn and its place on the grid; gives the grid lines' names.
 std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, const std::vector<ShortText>& short_texts,
+                                         const LabelBoxes& boxes, const std::vector<double>& diameter_values,
                                          std::vector<Sleeve>& labels) {
     std::vector<GridText> names;
     names.reserve(short_texts.size());
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
-    std::vector<LabelSpot> spots(labels.size());
-    for (size_t l = 0; l < labels.size(); ++l) spots[l] = {selection.Box(labels[l].text), labels[l].diameter_value};
-    const std::vector<SleeveSpot> placed = PlaceSleeves(spots, selection.circles, rectangles, grid.bubbles);
+    const std::vector<SleeveSpot> placed = PlaceSleeves(
+        labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), diameter_values[labels[l].diameter]}; }, selection.circles,
+        rectangles, grid.bubbles);
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
     };
@@ -206,19 +206,34 @@ bool SleeveList::CanNumber() const {
     return std::any_of(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; });
 }
 
+double SleeveList::Distance(const Sleeve& row) const {
+    if (!row.neighbour) return 0;
+    const Sleeve& other = rows[*row.neighbour];
+    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, row.height - other.height);
+}
+
+double SleeveList::Required(const Sleeve& row) const {
+    return row.neighbour ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[*row.neighbour])) : 0;
+}
+
 size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
 }
 
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
+    SleeveList list = ReadSleeveList(selection, steps);
+    NumberNewLabels(list, std::nullopt);
+    if (steps) steps(1);
+    return list;
+}
+
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     auto step = [&](double done) {
         if (steps) steps(done);
     };
     SleeveList list;
     std::vector<Sleeve>& labels = list.rows;
-    std::vector<exchange::TextBox> boxes;
-    std::vector<double> reach;
     struct Number {
         size_t text;
         int64_t value;
@@ -239,12 +254,11 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
         if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
-            // A row names its neighbour in 32 bits; so many labels would not fit in memory anyway.
-            if (labels.size() == std::numeric_limits<uint32_t>::max()) throw std::length_error("labels");
-            s->text = i;
+            // A row names its neighbour and its text in 32 bits; so many would not fit in memory anyway.
+            if (labels.size() == std::numeric_limits<uint32_t>::max() || i > std::numeric_limits<uint32_t>::max())
+                throw std::length_error("labels");
+            s->text = static_cast<uint32_t>(i);
             s->state = selection.StateIndex(i);
-            boxes.push_back(selection.Box(i));
-            reach.push_back(kNumberReach * boxes.back().height);
             labels.push_back(std::move(*s));
             listed[i] = true;
             continue;
@@ -257,24 +271,37 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
         if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
     std::sort(list.numbers.begin(), list.numbers.end());
+    list.diameter_values.reserve(list.diameters.size());
+    for (const std::u16string& d : list.diameters) list.diameter_values.push_back(DiameterValue(d));
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), reach);
+    {
+        // Sized once: a million boxes are not copied as they grow.
+        std::vector<exchange::TextBox> boxes;
+        boxes.reserve(labels.size());
+        for (const Sleeve& s : labels) boxes.push_back(selection.Box(s.text));
+        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), kNumberReach);
+    }
     const LabelBoxes& search = *list.boxes;
-    std::vector<size_t> kept(labels.size(), kNone);  // index into numbers
+    constexpr uint32_t kNoNumber = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> kept(labels.size(), kNoNumber);  // index into numbers
+    if (numbers.size() >= kNoNumber) throw std::length_error("numbers");
     for (size_t k = 0; k < numbers.size(); ++k) {
         const exchange::TextBox box = selection.Box(numbers[k].text);
         if (!Within(box.length) || !Within(box.height)) continue;
         const size_t label = search.Nearest(box);
         if (label == labels.size()) continue;
-        if (kept[label] == kNone || numbers[k].value < numbers[kept[label]].value) kept[label] = k;
+        if (kept[label] == kNoNumber || numbers[k].value < numbers[kept[label]].value) kept[label] = static_cast<uint32_t>(k);
     }
     for (size_t l = 0; l < labels.size(); ++l) {
-        if (kept[l] == kNone) continue;
+        if (kept[l] == kNoNumber) continue;
         labels[l].number = numbers[kept[l]].value;
         labels[l].number_drawn = true;
         listed[numbers[kept[l]].text] = true;
     }
+    // Not "= {}", which would keep their room.
+    std::vector<uint32_t>().swap(kept);
+    std::vector<Number>().swap(numbers);
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
 
@@ -285,12 +312,15 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
         const double height = search.Box(l).height;
         heights[l] = height > 0 ? height : 0;  // NaN too
     }
-    std::vector<size_t> rank = ReadingOrder(at, heights);
-    for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = static_cast<uint32_t>(rank[l]);
-    list.grid_names = PlaceAsDrawn(selection, short_texts, labels);
+    {
+        const std::vector<uint32_t> rank = ReadingOrder(at, heights);
+        for (size_t l = 0; l < labels.size(); ++l) labels[l].reading = rank[l];
+    }
+    std::vector<exchange::PlanPoint>().swap(at);
+    std::vector<double>().swap(heights);
+    std::vector<bool>().swap(listed);
+    list.grid_names = PlaceAsDrawn(selection, short_texts, search, list.diameter_values, labels);
     step(0.6);
-    NumberNewLabels(list, std::nullopt);
-    step(1);
     return list;
 }
 

@@ -32,45 +32,44 @@ enum class Verdict : uint8_t {
     DuplicateNumber,  // "番号重複": another label has the same number
 };
 
-// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres.
+// A sleeve's distance from a grid line: sleeve minus line, in whole millimetres. Packed to 12
+// bytes, as a row holds two.
+#pragma pack(push, 4)
 struct GridMark {
     int32_t name = -1;  // in SleeveList::grid_names; -1: no grid line of this direction reaches it
     double offset = 0;
 };
+#pragma pack(pop)
+static_assert(sizeof(GridMark) == 12);
 
 // A listed label. A floor may hold a million of them: the texts that many labels share (the
-// diameter, the pipe type) stand once in the list, each row holding their place there.
+// diameter, the pipe type) stand once in the list, each row holding their place there; the
+// fields stand in an order that leaves no gaps between them.
 struct Sleeve {
     int64_t number = 0;          // as drawn, or as it would be drawn
     double x = 0, y = 0;         // the label's start point
-    double diameter_value = 0;
     double length = 0;           // the pipe length
     double height = 0;           // the centre height above the lower floor level (FL+)
     double depth = 0;            // the centre depth below the upper floor level
     // Where the sleeve stands: the centre of its drawn circle or rectangle, or else the label's
     // start point; what spacing it needs, and its place on the grid.
-    CentreSource source = CentreSource::Label;
     double centre_x = 0, centre_y = 0;
     double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
     GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
-    double distance = 0;         // D: the centre distance to the neighbour
-    double required = 0;         // R: the spacing the pair needs, 1.5 × (dᵢ + dⱼ)
     std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
     uint32_t diameter = 0;       // its text in SleeveList::diameters
     uint32_t type = 0;           // its text in SleeveList::types
     uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
     uint32_t reading = 0;        // its place in reading order
-    size_t text = 0;             // the label's place among the selected texts; its box is the text's
+    uint32_t text = 0;           // the label's place among the selected texts; its box is the text's
     // Where its new number goes, in SleeveList::places; kNoPlace while it has none to draw, or no
     // place qualifies.
     uint32_t place = kNoPlace;
+    CentreSource source = CentreSource::Label;
     bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
 
     static constexpr uint32_t kNoPlace = UINT32_MAX;
-
-    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
-    double SpacingDiameter() const { return std::max(diameter_value, drawn_diameter); }
 };
 
 class LabelBoxes;
@@ -80,6 +79,7 @@ struct SleeveList {
     std::vector<std::u16string> not_labels;  // the other texts, in the host's order
     int64_t too_close = 0;                    // rows whose verdict is 間隔不足
     std::vector<std::u16string> diameters;   // "φ100", each once
+    std::vector<double> diameter_values;      // 100: each of them as a number
     std::vector<std::u16string> types;       // "(R)", each once
     std::vector<int64_t> numbers;             // every sleeve number the selection holds, ascending
     std::vector<std::u16string> grid_names;  // the grid lines' names the rows' marks refer to
@@ -93,6 +93,13 @@ struct SleeveList {
     // How many labels have no number in the drawing yet.
     size_t NewCount() const;
     std::u16string_view Diameter(const Sleeve& row) const { return diameters[row.diameter]; }
+    double DiameterValue(const Sleeve& row) const { return diameter_values[row.diameter]; }
+    // The diameter the spacing takes: the label's φ, or the drawn sleeve where it is larger.
+    double SpacingDiameter(const Sleeve& row) const { return std::max(DiameterValue(row), row.drawn_diameter); }
+    // D, the centre distance to the row's neighbour, and R, the spacing the pair needs,
+    // 1.5 × (dᵢ + dⱼ): made from the two rows, not held by each; 0 without a neighbour.
+    double Distance(const Sleeve& row) const;
+    double Required(const Sleeve& row) const;
     std::u16string_view Type(const Sleeve& row) const { return types[row.type]; }
     // Where the row's new number goes; nullptr for none.
     const exchange::TextBox* Place(const Sleeve& row) const {
@@ -113,6 +120,9 @@ inline constexpr double kNumberReach = 2;
 // (grid_lines.h), and each sleeve's neighbour through a tree of the sleeves' centres.
 // `steps` is told how far the work has come.
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
+// The same but for the new numbers, the rows' order, the neighbours and the verdicts, which
+// NumberNewLabels(list, std::nullopt) gives: the selection's texts may be let go of before that.
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the
 // highest number of the selection when nothing; the rows are put in order again, with their

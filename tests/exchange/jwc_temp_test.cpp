@@ -313,6 +313,21 @@ TEST(JwcTempSelection, EveryTextHasItsBox) {
     EXPECT_EQ(s.Box(5).y, 20);
 }
 
+TEST(JwcTempSelection, DroppingTheTextsGivesBackTheirRoomAndKeepsTheRest) {
+    Selection s = ReadSelection(StateHeader({u"lg0", u"#", u"ch 10 20 4785 0 \"along x", u"ci 0 0 50"}));
+    s.Reserve(1 << 20);
+    ASSERT_EQ(s.texts.size(), 1u);
+    const size_t states = s.states.size();
+    s.DropTexts();
+    // Emptied is not enough: a million texts' room would stay taken.
+    EXPECT_EQ(s.texts.capacity(), 0u);
+    EXPECT_EQ(s.refs.capacity(), 0u);
+    EXPECT_EQ(s.bytes.capacity(), std::string().capacity());
+    EXPECT_EQ(s.characters.capacity(), std::u16string().capacity());
+    EXPECT_EQ(s.circles.size(), 1u);
+    EXPECT_EQ(s.states.size(), states);
+}
+
 TEST(JwcTempSelection, KeepsStraightLinesWithTheirLineTypeAndFullCircles) {
     Selection s = ReadSelection(StateHeader({
         u"lt5",

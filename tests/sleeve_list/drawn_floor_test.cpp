@@ -132,8 +132,8 @@ TEST(DrawnFloor, EachSleeveWhereItIsDrawnOnItsGrid) {
         EXPECT_EQ(s.verdict, c.verdict) << c.x << ", " << c.y;
     }
     // The stacked pair's spacing from the drawn diameter, larger than the label's φ100.
-    EXPECT_NEAR(RowAt(list, 1000, 1000).required, 1.5 * (114.3 + 114.3), 1e-9);
-    EXPECT_NEAR(RowAt(list, 1000, 1000).distance, 200, 1e-9);
+    EXPECT_NEAR(list.Required(RowAt(list, 1000, 1000)), 1.5 * (114.3 + 114.3), 1e-9);
+    EXPECT_NEAR(list.Distance(RowAt(list, 1000, 1000)), 200, 1e-9);
 }
 
 // Floors of labels in a lattice over a grid, each label beside its own shape or none: the list

@@ -79,7 +79,7 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     SleeveList list = Build(std::vector<Placed>{At(0, 0, u"φ１００x２４５（Ｒ）FL+-２５００芯(--６００)")}, kHeight);
     const Sleeve& s = list.rows.at(0);
     EXPECT_EQ(list.Diameter(s), u"φ100");
-    EXPECT_EQ(s.diameter_value, 100);
+    EXPECT_EQ(list.DiameterValue(s), 100);
     EXPECT_EQ(s.length, 245);
     EXPECT_EQ(list.Type(s), u"(R)");
     EXPECT_EQ(s.height, -2500);
@@ -314,7 +314,7 @@ TEST(SleeveList, TheNeighboursAreThoseThatComparingEveryPairFinds) {
                 const Sleeve& o = list.rows[j];
                 double d = std::sqrt((s.x - o.x) * (s.x - o.x) + (s.y - o.y) * (s.y - o.y) +
                                      (s.height - o.height) * (s.height - o.height));
-                double ratio = d / (1.5 * (s.diameter_value + o.diameter_value));
+                double ratio = d / (1.5 * (list.DiameterValue(s) + list.DiameterValue(o)));
                 if (ratio < best) best = ratio, nearest = j;
             }
             ASSERT_TRUE(s.neighbour) << layout << " " << i;
