@@ -73,9 +73,10 @@ Kind KindOf(std::string_view b) {
     }
 }
 
-// Whether the dialog reads a line at all: the header's lines and the texts. A range selection's
-// line entities and circles, most of its lines, cost no more than a look at their first bytes.
-bool DialogReads(std::string_view b) {
+// Whether a line is one of the header's or a text line: all the dialog reads, and all a selection
+// that keeps the texts alone reads. A range selection's line entities and circles, most of its
+// lines, cost no more than a look at their first bytes.
+bool HeaderOrText(std::string_view b) {
     if (b.empty()) return false;
     switch (b[0]) {
         case 'h':
@@ -88,6 +89,9 @@ bool DialogReads(std::string_view b) {
             return false;
     }
 }
+
+// A "ch " or "cv " line, taken into a selection.
+bool SelectedTextLine(std::string_view b) { return b.size() >= 3 && b[0] == 'c' && (b[1] == 'h' || b[1] == 'v') && b[2] == ' '; }
 
 // The reading's working storage, reused from line to line.
 struct Scratch {
@@ -348,21 +352,10 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
 bool TakeText(std::string_view bytes, Selection& selection) {
     if (!selection.range) return false;
     const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* p = begin + 3;
-    for (;; p += 8) {
-        if (p >= end) return false;
-        const uint64_t word = text::LoadWord(p, end);
-        const int quote = text::FirstMarked(text::BytesEqual(word, '"'));
-        const int valid = std::min<int>(quote, static_cast<int>(end - p));
-        if (text::Before(word & text::kTopBits, valid) != 0) return false;
-        if (quote < 8 && quote == valid) {
-            p += quote;
-            break;
-        }
-    }
-    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    selection.AddEncoded({kNowhere, kNowhere, 0, 0, bytes[1] == 'v'}, bytes.substr(static_cast<size_t>(p - begin) + 1));
+    const auto* quote = static_cast<const char*>(std::memchr(begin + 3, '"', bytes.size() - 3));
+    if (quote == nullptr || !text::AllAscii(begin + 3, quote)) return false;
+    const auto after = static_cast<size_t>(quote - begin) + 1;
+    selection.AddEncodedText(bytes.substr(after), bytes[1] == 'v');
     return true;
 }
 
@@ -639,14 +632,25 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         return result;
     }
     Scratch scratch;
-    if (selection) {
+    if (selection && selection->keep == Selection::Keep::Texts) {
+        // The texts, looked at first, and the header's lines.
+        while (std::optional<std::string_view> bytes = lines.Next()) {
+            if (SelectedTextLine(*bytes)) {
+                ReadSelectedText(*bytes, *selection, scratch);
+                continue;
+            }
+            if (!HeaderOrText(*bytes)) continue;
+            Kind kind = KindOf(*bytes);
+            if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
+        }
+    } else if (selection) {
         while (std::optional<std::string_view> bytes = lines.Next()) {
             Kind kind = KindOf(*bytes);
             if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
         }
     } else {
         while (std::optional<std::string_view> bytes = lines.Next()) {
-            if (!DialogReads(*bytes)) continue;
+            if (!HeaderOrText(*bytes)) continue;
             Kind kind = KindOf(*bytes);
             if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
         }
