@@ -645,6 +645,10 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         }
     } else if (selection) {
         while (std::optional<std::string_view> bytes = lines.Next()) {
+            if (SelectedTextLine(*bytes)) {
+                ReadSelectedText(*bytes, *selection, scratch);
+                continue;
+            }
             Kind kind = KindOf(*bytes);
             if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
         }
