@@ -78,16 +78,8 @@ Kind KindOf(std::string_view b) {
 // lines, cost no more than a look at their first bytes.
 bool HeaderOrText(std::string_view b) {
     if (b.empty()) return false;
-    switch (b[0]) {
-        case 'h':
-        case 'f':
-        case 'l':
-            return true;
-        case 'c':
-            return b.size() < 2 || b[1] != 'i';
-        default:
-            return false;
-    }
+    const char c = b[0];
+    return c == 'h' || c == 'f' || c == 'l' || (c == 'c' && (b.size() < 2 || b[1] != 'i'));
 }
 
 // A "ch " or "cv " line, taken into a selection.
@@ -557,6 +549,23 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         ReadState(kind, line, *boxes, scratch);
 }
 
+// Every line after the first, each looked at on its first bytes: a selection's text lines taken
+// first where it keeps them (kTexts), and where only the header's lines and the texts are read
+// (kHeaderAndTexts) every other line passed at once.
+template <bool kTexts, bool kHeaderAndTexts>
+void ReadLines(text::LineReader& lines, JwcTempData& data, JwcTempEffects& effects, Selection* selection, Scratch& scratch) {
+    while (std::optional<std::string_view> bytes = lines.Next()) {
+        const std::string_view b = *bytes;
+        if (kTexts && SelectedTextLine(b)) {
+            ReadSelectedText(b, *selection, scratch);
+            continue;
+        }
+        if (kHeaderAndTexts && !HeaderOrText(b)) continue;
+        const Kind kind = KindOf(b);
+        if (kind != Kind::Other) ReadLine(kind, b, data, effects, selection, scratch);
+    }
+}
+
 }  // namespace
 
 void Selection::Text(const TextRef& t, std::u16string& out) const {
@@ -632,33 +641,12 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         return result;
     }
     Scratch scratch;
-    if (selection && selection->keep == Selection::Keep::Texts) {
-        // The texts, looked at first, and the header's lines.
-        while (std::optional<std::string_view> bytes = lines.Next()) {
-            if (SelectedTextLine(*bytes)) {
-                ReadSelectedText(*bytes, *selection, scratch);
-                continue;
-            }
-            if (!HeaderOrText(*bytes)) continue;
-            Kind kind = KindOf(*bytes);
-            if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
-        }
-    } else if (selection) {
-        while (std::optional<std::string_view> bytes = lines.Next()) {
-            if (SelectedTextLine(*bytes)) {
-                ReadSelectedText(*bytes, *selection, scratch);
-                continue;
-            }
-            Kind kind = KindOf(*bytes);
-            if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
-        }
-    } else {
-        while (std::optional<std::string_view> bytes = lines.Next()) {
-            if (!HeaderOrText(*bytes)) continue;
-            Kind kind = KindOf(*bytes);
-            if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
-        }
-    }
+    if (!selection)
+        ReadLines<false, true>(lines, data, result.effects, selection, scratch);
+    else if (selection->keep == Selection::Keep::Texts)
+        ReadLines<true, true>(lines, data, result.effects, selection, scratch);
+    else
+        ReadLines<true, false>(lines, data, result.effects, selection, scratch);
     const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
     switch (stopped) {
         case text::LineEnd::TooLong:
