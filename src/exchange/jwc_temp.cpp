@@ -338,14 +338,16 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
     if (data.ChCount < INT32_MAX) ++data.ChCount;
 }
 
-// A text line of a selection that keeps the texts alone, once a range is known: its key, an ASCII
-// head and the quote, the text after it taken as the host wrote it. False for any other line,
+// A text line of a selection that keeps the texts alone, once a range is known: its key, the head
+// (not read) and the quote, the text after it taken as the host wrote it. False for any other line,
 // which the general reading takes.
 bool TakeText(std::string_view bytes, Selection& selection) {
     if (!selection.range) return false;
     const char* const begin = bytes.data();
     const auto* quote = static_cast<const char*>(std::memchr(begin + 3, '"', bytes.size() - 3));
-    if (quote == nullptr || !text::AllAscii(begin + 3, quote)) return false;
+    // A quote's byte is the quote unless a lead byte right before it takes it along; after a byte
+    // below 0x80 it is, and the text after it decodes alone as it does in the line.
+    if (quote == nullptr || static_cast<unsigned char>(quote[-1]) >= 0x80) return false;
     const auto after = static_cast<size_t>(quote - begin) + 1;
     selection.AddEncodedText(bytes.substr(after), bytes[1] == 'v');
     return true;

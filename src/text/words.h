@@ -35,18 +35,6 @@ inline uint64_t BytesEqual(uint64_t word, unsigned char c) {
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-// Whether every byte from `p` up to `end` is ASCII: whole words, the last one ending at `end`.
-inline bool AllAscii(const char* p, const char* end) {
-    uint64_t high = 0;
-    if (end - p >= 8) {
-        for (; end - p > 8; p += 8) high |= LoadWord(p, end);
-        high |= LoadWord(end - 8, end);
-    } else {
-        high = LoadWord(p, end);
-    }
-    return (high & kTopBits) == 0;
-}
-
 // How many bytes a mask of top bits marks.
 inline int MarkedBytes(uint64_t top_bits) { return static_cast<int>(((top_bits >> 7) * kEveryByte) >> 56); }
 
