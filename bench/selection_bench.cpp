@@ -164,7 +164,7 @@ void BM_FloorReadAndKeepTexts(benchmark::State& state) {
             if (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' ')
                 continue;
             const size_t quote = line->find('"', 3);
-            if (quote != std::string_view::npos) kept.AddEncoded({0, 0, 0, 0, (*line)[1] == 'v'}, line->substr(quote + 1));
+            if (quote != std::string_view::npos) kept.AddEncodedText(line->substr(quote + 1), (*line)[1] == 'v');
         }
         if (kept.refs.size() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
         benchmark::DoNotOptimize(kept.refs.data());

@@ -73,6 +73,18 @@ Kind KindOf(std::string_view b) {
     }
 }
 
+// Whether a line is one of the header's or a text line: all the dialog reads, and all a selection
+// that keeps the texts alone reads. A range selection's line entities and circles, most of its
+// lines, cost no more than a look at their first bytes.
+bool HeaderOrText(std::string_view b) {
+    if (b.empty()) return false;
+    const char c = b[0];
+    return c == 'h' || c == 'f' || c == 'l' || (c == 'c' && (b.size() < 2 || b[1] != 'i'));
+}
+
+// A "ch " or "cv " line, taken into a selection.
+bool SelectedTextLine(std::string_view b) { return b.size() >= 3 && b[0] == 'c' && (b[1] == 'h' || b[1] == 'v') && b[2] == ' '; }
+
 // The reading's working storage, reused from line to line.
 struct Scratch {
     std::u16string line;
@@ -269,17 +281,9 @@ double FieldValue(std::string_view field, Scratch& scratch) {
 struct HostTextLine {
     double x = 0, y = 0, dx = 0, dy = 0;
     size_t quote = 0;
-    size_t blanks = 0;  // every blank of the line, when the text's were counted; else those before the quote
 };
 
-// Whether the fields of a line with that many blanks before its quote still depend on its text's:
-// the dialog tells four fields from five and more, and six from more until it has seen six.
-bool TextBlanksCount(size_t head_blanks, const JwcTempData& data) {
-    return head_blanks < 5 || (head_blanks == 5 && !data.TextSelected);
-}
-
-// Counts the text's blanks too where the dialog's record (`data`) needs them.
-bool ReadHostShape(std::string_view bytes, const JwcTempData* data, HostTextLine& line) {
+bool ReadHostShape(std::string_view bytes, HostTextLine& line) {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     const char* p = begin + 3;
@@ -291,29 +295,39 @@ bool ReadHostShape(std::string_view bytes, const JwcTempData* data, HostTextLine
     };
     if (!field(line.x) || !field(line.y) || !field(line.dx) || !field(line.dy)) return false;
     // The rest up to the quote (nothing, as the host writes it), a word at a time.
-    size_t blanks = 5;
     for (;; p += 8) {
         if (p >= end) return false;
         const uint64_t word = text::LoadWord(p, end);
         const int quote = text::FirstMarked(text::BytesEqual(word, '"'));
         const int valid = std::min<int>(quote, static_cast<int>(end - p));
         if (text::Before(word & text::kTopBits, valid) != 0) return false;
-        blanks += static_cast<size_t>(text::MarkedBytes(text::Before(text::BytesEqual(word, ' '), valid)));
         if (quote < 8 && quote == valid) {
             p += quote;
             break;
         }
     }
     line.quote = static_cast<size_t>(p - begin);
-    if (data && TextBlanksCount(blanks, *data)) {
-        // A blank right after a byte above ASCII may be the second byte of a character.
-        for (size_t at = bytes.find(' ', line.quote + 1); at != std::string_view::npos; at = bytes.find(' ', at + 1)) {
-            if (static_cast<unsigned char>(bytes[at - 1]) >= 0x80) return false;
-            ++blanks;
-        }
-    }
-    line.blanks = blanks;
     return true;
+}
+
+// The blanks of a line, a word at a time; `exact` false when one follows a byte above ASCII, which
+// could be a lead byte that takes it along as its second byte.
+size_t CountBlanks(std::string_view bytes, bool& exact) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    size_t blanks = 0;
+    uint64_t after_high = 0;  // the top bit of the byte before the word, where it was above ASCII
+    uint64_t blank_after_high = 0;
+    for (; p < end; p += 8) {
+        const uint64_t word = text::LoadWord(p, end);  // zero bytes past the end: neither blank nor high
+        const uint64_t high = word & text::kTopBits;
+        const uint64_t blank = text::BytesEqual(word, ' ');
+        blank_after_high |= ((high << 8) | after_high) & blank;
+        after_high = high >> 56;
+        blanks += static_cast<size_t>(text::MarkedBytes(blank));
+    }
+    exact = blank_after_high == 0;
+    return blanks;
 }
 
 // The dialog keeps the last text line it can use (five fields or more): only its bytes, converted
@@ -327,27 +341,18 @@ void CountSelectedText(std::string_view bytes, size_t fields, JwcTempData& data,
     if (data.ChCount < INT32_MAX) ++data.ChCount;
 }
 
-// A text line of a selection that keeps the texts alone, once a range is known: its key, an ASCII
-// head and the quote, the text after it taken as the host wrote it. False for any other line,
+// A text line of a selection that keeps the texts alone, once a range is known: its key, the head
+// (not read) and the quote, the text after it taken as the host wrote it. False for any other line,
 // which the general reading takes.
 bool TakeText(std::string_view bytes, Selection& selection) {
     if (!selection.range) return false;
     const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* p = begin + 3;
-    for (;; p += 8) {
-        if (p >= end) return false;
-        const uint64_t word = text::LoadWord(p, end);
-        const int quote = text::FirstMarked(text::BytesEqual(word, '"'));
-        const int valid = std::min<int>(quote, static_cast<int>(end - p));
-        if (text::Before(word & text::kTopBits, valid) != 0) return false;
-        if (quote < 8 && quote == valid) {
-            p += quote;
-            break;
-        }
-    }
-    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    selection.AddEncoded({kNowhere, kNowhere, 0, 0, bytes[1] == 'v'}, bytes.substr(static_cast<size_t>(p - begin) + 1));
+    const auto* quote = static_cast<const char*>(std::memchr(begin + 3, '"', bytes.size() - 3));
+    // A quote's byte is the quote unless a lead byte right before it takes it along; after a byte
+    // below 0x80 it is, and the text after it decodes alone as it does in the line.
+    if (quote == nullptr || static_cast<unsigned char>(quote[-1]) >= 0x80) return false;
+    const auto after = static_cast<size_t>(quote - begin) + 1;
+    selection.AddEncodedText(bytes.substr(after), bytes[1] == 'v');
     return true;
 }
 
@@ -366,7 +371,7 @@ void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scr
     const bool vertical = bytes[1] == 'v';
     if (!boxes && TakeText(bytes, selection)) return;
     HostTextLine host;
-    if (boxes && ReadHostShape(bytes, nullptr, host)) {
+    if (boxes && ReadHostShape(bytes, host)) {
         selection.AddEncoded({host.x, host.y, host.dx, host.dy, vertical}, bytes.substr(host.quote + 1));
         return;
     }
@@ -402,16 +407,12 @@ void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scr
     selection.Add(at, line.substr(quote + 1));
 }
 
-// The dialog's record of the text lines: how many it can use, and the last of them.
-void CountDialogText(Kind kind, std::string_view bytes, JwcTempData& data, Scratch& scratch) {
-    HostTextLine host;
-    if (kind == Kind::SelectedText && ReadHostShape(bytes, &data, host)) {
-        CountSelectedText(bytes, host.blanks + 1, data, scratch);
-        return;
-    }
-    const TextLine t = LookAt(bytes);
-    size_t fields = t.blanks + 1;
-    if (!t.exact) {
+// The dialog's record of the text lines: how many it can use, and the last of them. Only the
+// fields are counted: what they hold is read from the last line alone, at the end.
+void CountDialogText(std::string_view bytes, JwcTempData& data, Scratch& scratch) {
+    bool exact = true;
+    size_t fields = CountBlanks(bytes, exact) + 1;
+    if (!exact) {
         text::FromCp932(bytes, scratch.line);
         fields = static_cast<size_t>(std::count(scratch.line.begin(), scratch.line.end(), u' ')) + 1;
     }
@@ -420,7 +421,7 @@ void CountDialogText(Kind kind, std::string_view bytes, JwcTempData& data, Scrat
 
 void ReadTextLine(Kind kind, std::string_view bytes, JwcTempData& data, Selection* selection, Scratch& scratch) {
     if (!selection)
-        CountDialogText(kind, bytes, data, scratch);
+        CountDialogText(bytes, data, scratch);
     else if (kind == Kind::SelectedText)
         ReadSelectedText(bytes, *selection, scratch);
 }
@@ -555,6 +556,23 @@ void ReadLine(Kind kind, std::string_view bytes, JwcTempData& data, JwcTempEffec
         ReadState(kind, line, *boxes, scratch);
 }
 
+// Every line after the first, each looked at on its first bytes: a selection's text lines taken
+// first where it keeps them (kTexts), and where only the header's lines and the texts are read
+// (kHeaderAndTexts) every other line passed at once.
+template <bool kTexts, bool kHeaderAndTexts>
+void ReadLines(text::LineReader& lines, JwcTempData& data, JwcTempEffects& effects, Selection* selection, Scratch& scratch) {
+    while (std::optional<std::string_view> bytes = lines.Next()) {
+        const std::string_view b = *bytes;
+        if (kTexts && SelectedTextLine(b)) {
+            ReadSelectedText(b, *selection, scratch);
+            continue;
+        }
+        if (kHeaderAndTexts && !HeaderOrText(b)) continue;
+        const Kind kind = KindOf(b);
+        if (kind != Kind::Other) ReadLine(kind, b, data, effects, selection, scratch);
+    }
+}
+
 }  // namespace
 
 void Selection::Text(const TextRef& t, std::u16string& out) const {
@@ -631,10 +649,12 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         return result;
     }
     Scratch scratch;
-    while (std::optional<std::string_view> bytes = lines.Next()) {
-        Kind kind = KindOf(*bytes);
-        if (kind != Kind::Other) ReadLine(kind, *bytes, data, result.effects, selection, scratch);
-    }
+    if (!selection)
+        ReadLines<false, true>(lines, data, result.effects, selection, scratch);
+    else if (selection->keep == Selection::Keep::Texts)
+        ReadLines<true, true>(lines, data, result.effects, selection, scratch);
+    else
+        ReadLines<true, false>(lines, data, result.effects, selection, scratch);
     const text::LineEnd stopped = scratch.text_too_long ? text::LineEnd::TooLong : lines.Stopped();
     switch (stopped) {
         case text::LineEnd::TooLong:

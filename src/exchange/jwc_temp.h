@@ -146,6 +146,12 @@ struct Selection {
         Take(at, {bytes.size(), text.size(), true, at.vertical});
         bytes += text;
     }
+    // A text without a start point where the selection keeps the texts alone: nothing to widen
+    // the extent with.
+    void AddEncodedText(std::string_view text, bool vertical) {
+        refs.push_back({bytes.size(), text.size(), true, vertical});
+        bytes += text;
+    }
     // The texts added from now on were drawn in `state` (its height already known).
     void SetState(const TextState& state);
     // The extent of the texts' start points; nothing when no text has one.

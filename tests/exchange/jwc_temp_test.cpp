@@ -154,6 +154,7 @@ TEST(JwcTemp, BlanksAndQuotesThatALeadByteTakesAlongAreNoSeparators) {
         {"a short line", "ch 1 2\x81 3", 0, false},
         {"a blank after a lead byte in the direction", "ch 1 2 3\x83 0 \"a", 1, false},  // five fields
         {"a text with a blank", "ch 1 2 3 \"a b", 1, true},                           // six fields
+        {"a blank after a lead byte across a word", "ch 1 23\x83 0 \"a b", 1, false},  // the 8th byte: five fields
         {"four fields", "ch 1 2 \"a", 0, false},                                       // no direction
     };
     for (const Case& c : cases) {

@@ -61,6 +61,16 @@ TEST(TallySource, TheStartPointsStandForAMissingRange) {
     EXPECT_EQ(Texts(ranged.source.selection), (std::vector<std::u16string>{u"φ100", u"a b", u"\"q"}));
 }
 
+// A byte above ASCII right before the quote may be a lead byte that takes it along: such a line is
+// read converted, its text found there. One elsewhere in the head changes nothing.
+TEST(TallySource, ALeadByteBeforeTheQuoteTakesItAlong) {
+    SourceResult r = ReadTallySource("hq\r\nhn 0 0 10 10\r\n"
+                                     "ch 1 2 3 4 5 6\x81\"x\r\n"            // the lead byte takes the quote: no text
+                                     "ch 12345678\x83\x8a 0 \"y\r\n"      // a kanji in the second word
+                                     "ch 1\x8a 2 \"z\r\n");
+    EXPECT_EQ(Texts(r.source.selection), (std::vector<std::u16string>{u"y", u"z"}));
+}
+
 TEST(TallySource, TheHostsFirstLineAndLineLengthStillHold) {
     EXPECT_EQ(Read({u"HQ", u"ch 1 2 3 0 \"x"}).error, exchange::JwcTempError::NotFromHost);
     EXPECT_EQ(Read({}).error, exchange::JwcTempError::NotFromHost);
