@@ -75,11 +75,12 @@ Kind KindOf(std::string_view b) {
 
 // Whether a line is one of the header's or a text line: all the dialog reads, and all a selection
 // that keeps the texts alone reads. A range selection's line entities and circles, most of its
-// lines, cost no more than a look at their first bytes.
+// lines, cost no more than a look at their first bytes. The "#" that ends the header is read too:
+// the state lines after it are the texts', not the host's current ones.
 bool HeaderOrText(std::string_view b) {
     if (b.empty()) return false;
     const char c = b[0];
-    return c == 'h' || c == 'f' || c == 'l' || (c == 'c' && (b.size() < 2 || b[1] != 'i'));
+    return c == 'h' || c == 'f' || c == 'l' || c == '#' || (c == 'c' && (b.size() < 2 || b[1] != 'i'));
 }
 
 // A "ch " or "cv " line, taken into a selection.
