@@ -60,14 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s.number < 1) __builtin_trap();
         if (s.neighbour) {
             if (*s.neighbour >= list.rows.size() || *s.neighbour == r) __builtin_trap();
-            if (!std::isfinite(s.distance) || !(s.required > 0) || !std::isfinite(s.required)) __builtin_trap();
+            const double distance = list.Distance(s), required = list.Required(s);
+            if (!std::isfinite(distance) || !(required > 0) || !std::isfinite(required)) __builtin_trap();
         } else if (list.rows.size() > 1) {
             __builtin_trap();
         }
         bool shared = (r > 0 && list.rows[r - 1].number == s.number) ||
                       (r + 1 < list.rows.size() && list.rows[r + 1].number == s.number);
         Verdict want = shared ? Verdict::DuplicateNumber
-                              : s.neighbour && s.distance < s.required ? Verdict::TooClose : Verdict::Ok;
+                              : s.neighbour && list.Distance(s) < list.Required(s) ? Verdict::TooClose : Verdict::Ok;
         if (s.verdict != want) __builtin_trap();
         if (s.verdict == Verdict::TooClose) ++too_close;
         RowCells(list, s);
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // grid lines, at whole millimetres.
         if (s.source == CentreSource::Label) {
             if (s.centre_x != s.x || s.centre_y != s.y || s.drawn_diameter != 0) __builtin_trap();
-        } else if (!SleeveSize(s.drawn_diameter, s.diameter_value) || !std::isfinite(s.centre_x) ||
+        } else if (!SleeveSize(s.drawn_diameter, list.DiameterValue(s)) || !std::isfinite(s.centre_x) ||
                    !std::isfinite(s.centre_y)) {
             __builtin_trap();
         }
