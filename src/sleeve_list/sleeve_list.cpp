@@ -3,6 +3,7 @@
 #include "sleeve_list/sleeve_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -24,6 +25,10 @@ bool Digits(std::u16string_view s) {
 
 // Digits, optionally after one leading minus, as the dialog writes the centre height and depth.
 bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s[0] == u'-' ? 1 : 0)); }
+
+// A measure's place among those a float does not hold is kept as a float that is not a number: all
+// its exponent bits set and some of the others, the positive ones first, then the negative.
+constexpr uint32_t kNotANumber = 0x7F800000, kSign = 0x80000000, kPlaces = 0x7FFFFF;
 
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
@@ -47,22 +52,20 @@ double DiameterValue(std::u16string_view diameter) { return text::Val(diameter.s
 
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
-                                SharedTexts& types) {
+                                SharedTexts& types, SleeveList& list) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
     std::u16string_view depth = parts->centre_depth;
     if (depth.empty() || depth[0] != u'-' || !WholeNumber(depth.substr(1))) return std::nullopt;
-    Sleeve s;
-    s.x = t.x;
-    s.y = t.y;
     const double diameter = DiameterValue(parts->diameter);
-    s.length = text::Val(*parts->pipe_length);
-    s.height = text::Val(parts->centre_height);
-    s.depth = text::Val(depth.substr(1));
+    const double height = text::Val(parts->centre_height), below = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
-    if (!(diameter > 0) || !Within(diameter) || !Within(s.height) || !Within(s.depth))
-        return std::nullopt;
+    if (!(diameter > 0) || !Within(diameter) || !Within(height) || !Within(below)) return std::nullopt;
+    Sleeve s;
+    s.length = list.Keep(text::Val(*parts->pipe_length));
+    s.height = list.Keep(height);
+    s.depth = list.Keep(below);
     s.diameter = diameters.Place(parts->diameter);
     s.type = types.Place(parts->pipe_type);
     return s;
@@ -127,7 +130,7 @@ void FindNeighbours(SleeveList& list) {
         rows.size(),
         [&](size_t i) {
             const Sleeve& s = rows[i];
-            return SleeveAt{s.centre_x, s.centre_y, s.height, list.SpacingDiameter(s)};
+            return SleeveAt{s.centre_x, s.centre_y, list.Height(s), list.SpacingDiameter(s)};
         },
         [&](size_t i, const Neighbour& found) {
             if (found.row != Neighbour::kNone) rows[i].neighbour = static_cast<uint32_t>(found.row);
@@ -147,7 +150,7 @@ void OrderAndCheck(SleeveList& list) {
     Permute(list.rows, order);
     std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
-    for (Sleeve& s : rows) s.neighbour.reset();
+    for (Sleeve& s : rows) s.neighbour = Sleeve::kNone;
     FindNeighbours(list);
     list.too_close = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -156,7 +159,7 @@ void OrderAndCheck(SleeveList& list) {
         s.verdict = Verdict::Ok;
         if (shared)
             s.verdict = Verdict::DuplicateNumber;
-        else if (s.neighbour && list.Distance(s) < list.Required(s))
+        else if (s.HasNeighbour() && list.Distance(s) < list.Required(s))
             s.verdict = Verdict::TooClose;
         if (s.verdict == Verdict::TooClose) ++list.too_close;
     }
@@ -207,14 +210,32 @@ bool SleeveList::CanNumber() const {
 }
 
 double SleeveList::Distance(const Sleeve& row) const {
-    if (!row.neighbour) return 0;
-    const Sleeve& other = rows[*row.neighbour];
-    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, row.height - other.height);
+    if (!row.HasNeighbour()) return 0;
+    const Sleeve& other = rows[row.neighbour];
+    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, Height(row) - Height(other));
 }
 
 double SleeveList::Required(const Sleeve& row) const {
-    return row.neighbour ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[*row.neighbour])) : 0;
+    return row.HasNeighbour() ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[row.neighbour])) : 0;
 }
+
+Measure SleeveList::Keep(double value) {
+    const auto near = static_cast<float>(value);
+    if (static_cast<double>(near) == value) return {std::bit_cast<uint32_t>(near)};  // the sign of 0 kept too
+    const size_t at = measures.size();
+    if (at >= 2 * static_cast<size_t>(kPlaces)) throw std::length_error("measures");
+    measures.push_back(value);
+    const auto place = static_cast<uint32_t>(at % kPlaces) + 1;
+    return {kNotANumber | (at < kPlaces ? 0 : kSign) | place};
+}
+
+double SleeveList::Value(Measure m) const {
+    if ((m.bits & kNotANumber) != kNotANumber) return std::bit_cast<float>(m.bits);
+    return measures[(m.bits & kPlaces) - 1 + ((m.bits & kSign) ? kPlaces : 0)];
+}
+
+double SleeveList::X(const Sleeve& row) const { return boxes->Box(row.label).x; }
+double SleeveList::Y(const Sleeve& row) const { return boxes->Box(row.label).y; }
 
 size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
@@ -248,17 +269,19 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<ShortText> short_texts;
     // Room for every text to be a label: a row is never copied as the rows grow.
     labels.reserve(texts.size());
+    list.label_texts.reserve(texts.size());
     SharedTexts diameters(list.diameters), types(list.types);
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types, list)) {
             // A row names its neighbour and its text in 32 bits; so many would not fit in memory anyway.
             if (labels.size() == std::numeric_limits<uint32_t>::max() || i > std::numeric_limits<uint32_t>::max())
                 throw std::length_error("labels");
-            s->text = static_cast<uint32_t>(i);
+            s->label = static_cast<uint32_t>(labels.size());
             s->state = selection.StateIndex(i);
+            list.label_texts.push_back(static_cast<uint32_t>(i));
             labels.push_back(std::move(*s));
             listed[i] = true;
             continue;
@@ -279,7 +302,7 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         // Sized once: a million boxes are not copied as they grow.
         std::vector<exchange::TextBox> boxes;
         boxes.reserve(labels.size());
-        for (const Sleeve& s : labels) boxes.push_back(selection.Box(s.text));
+        for (uint32_t t : list.label_texts) boxes.push_back(selection.Box(t));
         list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), kNumberReach);
     }
     const LabelBoxes& search = *list.boxes;
@@ -308,8 +331,9 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
-        at[l] = {labels[l].x, labels[l].y};
-        const double height = search.Box(l).height;
+        const exchange::TextBox& box = search.Box(l);
+        at[l] = {box.x, box.y};
+        const double height = box.height;
         heights[l] = height > 0 ? height : 0;  // NaN too
     }
     {
