@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace brenvik::sleeve_list {
 namespace {
@@ -175,23 +176,66 @@ constexpr size_t kLoose = 16;
 }  // namespace
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
-    : boxes_(std::move(boxes)), reach_(boxes_.size(), 0) {
-    for (size_t i = 0; i < boxes_.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    : reach_(boxes.size(), 0) {
+    for (size_t i = 0; i < boxes.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    boxes_.reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) Hold(b);
     MakeIndex();
 }
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height)
-    : boxes_(std::move(boxes)), reach_per_height_(reach_per_height) {
+    : reach_per_height_(reach_per_height) {
+    boxes_.reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) Hold(b);
     MakeIndex();
+}
+
+LabelBoxes::LabelBoxes(size_t count, const std::function<exchange::TextBox(size_t)>& box_of, double reach_per_height)
+    : reach_per_height_(reach_per_height) {
+    boxes_.reserve(count);
+    for (size_t i = 0; i < count; ++i) Hold(box_of(i));
+    MakeIndex();
+}
+
+void LabelBoxes::Hold(const exchange::TextBox& b) {
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    uint32_t form = kOdd;
+    for (uint32_t d = 0; d < 4; ++d)
+        if (bits(b.ux) == bits(kAlong[d][0]) && bits(b.uy) == bits(kAlong[d][1])) form = d;
+    // The across of every text of that height and script, as TextBox::Of makes it.
+    if (bits(b.across) != bits(b.vertical ? -b.height / 2 : 0)) form = kOdd;
+    if (form == kOdd) {
+        if (odd_.size() >= std::numeric_limits<uint32_t>::max() / kOdd - 1) throw std::length_error("boxes");
+        form = kOdd * static_cast<uint32_t>(odd_.size() + 1);
+        odd_.push_back(b);
+    } else if (b.vertical) {
+        form |= kVertical;
+    }
+    boxes_.push_back({b.x, b.y, b.length, b.height, form});
+}
+
+exchange::TextBox LabelBoxes::Box(size_t i) const {
+    const Held& h = boxes_[i];
+    if (h.form >= kOdd) return odd_[h.form / kOdd - 1];
+    const bool vertical = (h.form & kVertical) != 0;
+    const double* along = kAlong[h.form & 3];
+    return {.x = h.x,
+            .y = h.y,
+            .ux = along[0],
+            .uy = along[1],
+            .length = h.length,
+            .height = h.height,
+            .across = vertical ? -h.height / 2 : 0,
+            .vertical = vertical};
 }
 
 void LabelBoxes::MakeIndex() {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(boxes_.size());
-    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(boxes_[i], i, Reach(i)));
+    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(Box(i), i, Reach(i)));
     index_ = PlanBoxIndex(
-        std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes_[i].x, boxes_[i].y}; },
-        [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });
+        std::move(entries), [&](size_t i) { return Start(i); },
+        [&](size_t i, size_t j) { return Same(Box(i), Box(j)); });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
@@ -199,7 +243,7 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     const PlanBox box = Plan(bounds);
     const exchange::PlanPoint start{number.x, number.y};
     const bool upright = ByBounds(number);
-    auto box_of = [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; };
+    auto box_of = [&](size_t i) { return Box(i); };
     size_t nearest = Size();
     double best = kInfinity, best_start = kInfinity;
     // No label of a region can do better than its bounds allow: nearer, or as near with a nearer
@@ -217,7 +261,7 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
         if (PlanBoxIndex::Apart(e, box, 0)) return true;
         const double d = DistanceTo(number, bounds, e, box_of);
         if (!(d < e.reach)) return true;
-        const exchange::TextBox& label = boxes_[e.index];
+        const exchange::PlanPoint label = Start(e.index);
         const double s = std::hypot(number.x - label.x, number.y - label.y);
         if (d < best || (d == best && (s < best_start || (s == best_start && e.index < nearest)))) {
             best = d;
@@ -237,11 +281,11 @@ bool LabelBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
 }
 
 bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const {
-    return Crowded(box, limit, around, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
+    return Crowded(box, limit, around, own, [&](size_t i) { return Box(i); });
 }
 
 bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own) const {
-    return CrowdIn(index_, 0, box, limit, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
+    return CrowdIn(index_, 0, box, limit, own, [&](size_t i) { return Box(i); });
 }
 
 ClearBoxes::ClearBoxes(std::vector<exchange::TextBox> boxes)

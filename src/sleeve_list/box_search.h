@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "exchange/drawn.h"
@@ -25,9 +26,12 @@ public:
     // Box i reaches reach_per_height times its height (0 where that is not finite and above 0),
     // and holds no reach of its own.
     LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height);
+    // The same of `count` boxes read through box_of(i), not held twice while they are read.
+    LabelBoxes(size_t count, const std::function<exchange::TextBox(size_t)>& box_of, double reach_per_height);
 
     size_t Size() const { return boxes_.size(); }
-    const exchange::TextBox& Box(size_t i) const { return boxes_[i]; }
+    exchange::TextBox Box(size_t i) const;
+    exchange::PlanPoint Start(size_t i) const { return {boxes_[i].x, boxes_[i].y}; }
     double Reach(size_t i) const { return reach_.empty() ? ReachOf(reach_per_height_ * boxes_[i].height) : reach_[i]; }
 
     // The label whose box is nearest to the number's box, nearer than the label's reach: on equal
@@ -45,9 +49,19 @@ public:
 
 private:
     static double ReachOf(double reach) { return reach > 0 && std::isfinite(reach) ? reach : 0; }
+    void Hold(const exchange::TextBox& box);
     void MakeIndex();
 
-    std::vector<exchange::TextBox> boxes_;
+    // A box in 40 bytes, not 64: a text along x or y, as most labels are, needs no more than its
+    // start, length and height, its direction and script; any other is held in full beside them.
+    struct Held {
+        double x, y, length, height;
+        uint32_t form;  // kOdd and its place among odd_, or else its direction (kAlong) and kVertical
+    };
+    static constexpr uint32_t kVertical = 4, kOdd = 8;
+    static constexpr double kAlong[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // ux, uy
+    std::vector<Held> boxes_;
+    std::vector<exchange::TextBox> odd_;
     std::vector<double> reach_;  // empty where each box reaches reach_per_height_ times its height
     double reach_per_height_ = 0;
     PlanBoxIndex index_;

@@ -18,10 +18,7 @@ constexpr double kLargestPlace = 1e14;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<uint32_t>& texts) {
-    std::vector<exchange::TextBox> boxes;
-    boxes.reserve(texts.size());
-    for (uint32_t t : texts) boxes.push_back(selection.Box(t));
-    return LabelBoxes(std::move(boxes), kNumberReach);
+    return LabelBoxes(texts.size(), [&](size_t l) { return selection.Box(texts[l]); }, kNumberReach);
 }
 
 // Every text but the labels that stands somewhere in the drawing; texts_done() once they are read.

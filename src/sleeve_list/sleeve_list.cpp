@@ -234,8 +234,8 @@ double SleeveList::Value(Measure m) const {
     return measures[(m.bits & kPlaces) - 1 + ((m.bits & kSign) ? kPlaces : 0)];
 }
 
-double SleeveList::X(const Sleeve& row) const { return boxes->Box(row.label).x; }
-double SleeveList::Y(const Sleeve& row) const { return boxes->Box(row.label).y; }
+double SleeveList::X(const Sleeve& row) const { return boxes->Start(row.label).x; }
+double SleeveList::Y(const Sleeve& row) const { return boxes->Start(row.label).y; }
 
 size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
@@ -298,13 +298,8 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     for (const std::u16string& d : list.diameters) list.diameter_values.push_back(DiameterValue(d));
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    {
-        // Sized once: a million boxes are not copied as they grow.
-        std::vector<exchange::TextBox> boxes;
-        boxes.reserve(labels.size());
-        for (uint32_t t : list.label_texts) boxes.push_back(selection.Box(t));
-        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), kNumberReach);
-    }
+    list.boxes = std::make_shared<const LabelBoxes>(
+        labels.size(), [&](size_t l) { return selection.Box(list.label_texts[l]); }, kNumberReach);
     const LabelBoxes& search = *list.boxes;
     constexpr uint32_t kNoNumber = std::numeric_limits<uint32_t>::max();
     std::vector<uint32_t> kept(labels.size(), kNoNumber);  // index into numbers
@@ -331,9 +326,8 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
-        const exchange::TextBox& box = search.Box(l);
-        at[l] = {box.x, box.y};
-        const double height = box.height;
+        at[l] = search.Start(l);
+        const double height = search.Box(l).height;
         heights[l] = height > 0 ? height : 0;  // NaN too
     }
     {
