@@ -248,7 +248,8 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     return list;
 }
 
-SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps,
+                          const std::function<void()>& characters_done) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     auto step = [&](double done) {
         if (steps) steps(done);
@@ -322,6 +323,7 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<Number>().swap(numbers);
     for (size_t i = 0; i < texts.size(); ++i)
         if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
+    if (characters_done) characters_done();
 
     std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());

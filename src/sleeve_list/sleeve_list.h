@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,7 +144,10 @@ inline constexpr double kNumberReach = 2;
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
 // The same but for the new numbers, the rows' order, the neighbours and the verdicts, which
 // NumberNewLabels(list, std::nullopt) gives: the selection's texts may be let go of before that.
-SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
+// characters_done() is called as soon as the texts' characters are no longer needed, before the
+// sleeves are found as drawn (the window lets go of them there).
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {},
+                          const std::function<void()>& characters_done = nullptr);
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the
 // highest number of the selection when nothing; the rows are put in order again, with their
