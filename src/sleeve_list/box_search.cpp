@@ -29,10 +29,9 @@ bool ByBounds(const exchange::TextBox& box) {
 
 PlanBoxIndex::Entry EntryOf(const exchange::TextBox& box, size_t index, double reach) {
     const exchange::PlanBounds b = box.Bounds();
-    return {{b.left, b.bottom, b.right, b.top}, reach, static_cast<uint32_t>(index), ByBounds(box)};
+    return PlanBoxIndex::Entry::Of({b.left, b.bottom, b.right, b.top}, reach, index, ByBounds(box));
 }
 
-exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
 PlanBox Plan(const exchange::PlanBounds& b) { return {b.left, b.bottom, b.right, b.top}; }
 
 // Two boxes every distance takes for the same: the same bits in every field.
@@ -83,11 +82,12 @@ double StartBound(exchange::PlanPoint p, const PlanBox& starts) {
 }
 
 // The distance from the box to the entry's, as exchange::Distance gives it: two upright boxes are
-// as far apart as their bounds, which the entry holds.
+// as far apart as their bounds.
 template <typename BoxOf>
 double DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const PlanBoxIndex::Entry& e,
                   const BoxOf& box_of) {
-    return e.exact && ByBounds(box) ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, box_of(e.index));
+    const exchange::TextBox other = box_of(e.index);
+    return e.exact && ByBounds(box) ? exchange::Distance(bounds, other.Bounds()) : exchange::Distance(box, other);
 }
 
 // Whether a box of those around, but `own`, comes nearer than `limit` to the box: of those a search
@@ -149,7 +149,7 @@ bool Gather(const PlanBoxIndex& index, size_t first, const PlanBox& area, bool u
             return d < limit ? PlanBoxIndex::Promise{d} : PlanBoxIndex::kNever;
         },
         [&](const PlanBoxIndex::Entry& e) {
-            if (PlanBoxIndex::Apart(e, area, limit) || !(Bound(area, upright, e.box, e.exact) < limit)) return true;
+            if (PlanBoxIndex::Apart(e, area, limit) || !(Bound(area, upright, e.Box(), e.exact) < limit)) return true;
             all = around.size() < most;
             if (!all) return false;
             around.push_back(e);
@@ -235,7 +235,7 @@ void LabelBoxes::MakeIndex() {
     for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(Box(i), i, Reach(i)));
     index_ = PlanBoxIndex(
         std::move(entries), [&](size_t i) { return Start(i); },
-        [&](size_t i, size_t j) { return Same(Box(i), Box(j)); });
+        [&](size_t i, size_t j) { return Same(Box(i), Box(j)) && std::bit_cast<uint64_t>(Reach(i)) == std::bit_cast<uint64_t>(Reach(j)); });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
@@ -260,7 +260,7 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     auto visit = [&](const PlanBoxIndex::Entry& e) {
         if (PlanBoxIndex::Apart(e, box, 0)) return true;
         const double d = DistanceTo(number, bounds, e, box_of);
-        if (!(d < e.reach)) return true;
+        if (!(d < Reach(e.index))) return true;
         const exchange::PlanPoint label = Start(e.index);
         const double s = std::hypot(number.x - label.x, number.y - label.y);
         if (d < best || (d == best && (s < best_start || (s == best_start && e.index < nearest)))) {
@@ -318,7 +318,7 @@ bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
         if (!Gather(level.index, given_.size() + level.first, plan, upright, limit, kMostAround, around)) return false;
     for (size_t i = indexed_; i < added_.size(); ++i) {
         const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
-        if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.box, e.exact) < limit)) continue;
+        if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.Box(), e.exact) < limit)) continue;
         if (around.size() == kMostAround) return false;
         around.push_back(e);
     }

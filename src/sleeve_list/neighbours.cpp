@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace brenvik::sleeve_list {
 namespace {
@@ -289,11 +291,11 @@ struct EntryOf {
         const exchange::PlanPoint p = start_of(e.index);
         return d == 2 ? p.x : p.y;
     }
-    double Low(const Entry& e, size_t d) const { return d == 0 ? e.box.left : d == 1 ? e.box.bottom : Start(e, d); }
-    double High(const Entry& e, size_t d) const { return d == 0 ? e.box.right : d == 1 ? e.box.top : Start(e, d); }
+    double Low(const Entry& e, size_t d) const { return d == 0 ? e.left : d == 1 ? e.bottom : Start(e, d); }
+    double High(const Entry& e, size_t d) const { return d == 0 ? e.right : d == 1 ? e.top : Start(e, d); }
     // Along x and y alone.
     static double Centre(const Entry& e, size_t d) {
-        const double c = d == 0 ? e.box.left + e.box.right : e.box.bottom + e.box.top;  // twice the middle: the same order
+        const double c = d == 0 ? double{e.left} + e.right : double{e.bottom} + e.top;  // twice the middle: the same order
         return std::isnan(c) ? 0 : c;  // a box from -∞ to ∞: any place will do, its bounds tell the rest
     }
     static double Widest(const Entry& e) { return e.reach; }
@@ -301,16 +303,15 @@ struct EntryOf {
 };
 
 bool NoBounds(const PlanBoxIndex::Entry& e, exchange::PlanPoint start) {
-    return std::isnan(e.box.left + e.box.bottom + e.box.right + e.box.top + start.x + start.y);
+    return std::isnan(double{e.left} + e.bottom + e.right + e.top + start.x + start.y);
 }
 
 // Boxes of other bounds, start or reach are never alike: only the others are asked about.
 bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b,
                const std::function<exchange::PlanPoint(size_t)>& start_of, const std::function<bool(size_t, size_t)>& alike) {
-    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
-    if (!(bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
-          bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) && bits(a.reach) == bits(b.reach) &&
-          a.exact == b.exact))
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    if (!(bits(a.left) == bits(b.left) && bits(a.bottom) == bits(b.bottom) && bits(a.right) == bits(b.right) &&
+          bits(a.top) == bits(b.top) && bits(a.reach) == bits(b.reach) && a.exact == b.exact))
         return false;
     const exchange::PlanPoint p = start_of(a.index), q = start_of(b.index);
     return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && alike(a.index, b.index);
@@ -319,7 +320,7 @@ bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b,
 std::vector<PlanBoxIndex::Entry> EntriesOf(std::span<const PlanBox> boxes) {
     std::vector<PlanBoxIndex::Entry> entries(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i)
-        entries[i] = {boxes[i], 0, static_cast<uint32_t>(i), true};
+        entries[i] = PlanBoxIndex::Entry::Of(boxes[i], 0, i, true);
     return entries;
 }
 
@@ -368,15 +369,44 @@ PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<excha
     }
 }
 
+namespace {
+
+// A float at most v, and one at least v: the nearest where v is one; NaN stays NaN.
+float Down(double v) {
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+    if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    const auto f = static_cast<float>(v);
+    return f > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float Up(double v) { return -Down(-v); }
+
+}  // namespace
+
+static_assert(sizeof(PlanBoxIndex::Entry) == 24);
+
+PlanBoxIndex::Entry PlanBoxIndex::Entry::Of(const PlanBox& bounds, double reach, size_t index, bool exact) {
+    if (index >= (size_t{1} << 31)) throw std::length_error("boxes");
+    Entry e;
+    e.left = Down(bounds.left);
+    e.bottom = Down(bounds.bottom);
+    e.right = Up(bounds.right);
+    e.top = Up(bounds.top);
+    e.reach = Up(reach);
+    e.index = static_cast<uint32_t>(index) & 0x7FFFFFFF;
+    e.exact = exact ? 1 : 0;
+    return e;
+}
+
 PlanBoxIndex::PlanBoxIndex(PlanBoxIndex&&) noexcept = default;
 PlanBoxIndex& PlanBoxIndex::operator=(PlanBoxIndex&&) noexcept = default;
 PlanBoxIndex::~PlanBoxIndex() = default;
 
-void PlanBoxIndex::Within(const PlanBox& box, double limit, std::vector<size_t>& found) const {
+void PlanBoxIndex::Within(std::span<const PlanBox> boxes, const PlanBox& box, double limit,
+                          std::vector<size_t>& found) const {
     found.clear();
     Search([&](const Region& r) { return Distance(box, r.boxes) * kShort > limit ? kNever : Promise{}; },
            [&](const Entry& e) {
-               if (Distance(box, e.box) <= limit) found.push_back(e.index);
+               if (Distance(box, boxes[e.index]) <= limit) found.push_back(e.index);
                return true;
            });
     std::sort(found.begin(), found.end());

@@ -17,6 +17,9 @@
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
+
+static_assert(sizeof(Sleeve) == 104);
+
 namespace {
 
 bool Digits(std::u16string_view s) {
