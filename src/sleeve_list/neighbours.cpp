@@ -285,7 +285,7 @@ namespace {
 // point two sides more.
 struct EntryOf {
     using Entry = PlanBoxIndex::Entry;
-    static constexpr bool kSplitItems = false;
+    static constexpr bool kSplitItems = true;  // 24 bytes, as a key
     const std::function<exchange::PlanPoint(size_t)>& start_of;
     double Start(const Entry& e, size_t d) const {
         const exchange::PlanPoint p = start_of(e.index);
