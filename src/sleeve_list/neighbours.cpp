@@ -12,8 +12,9 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Items a leaf holds at most: few enough to compare one by one.
-constexpr size_t kLeafItems = 16;
+// Items a leaf holds at most: few enough to compare one by one. The boxes' leaves hold more, as
+// each box is passed by on its bounds alone and a million labels need fewer nodes.
+constexpr size_t kLeafItems = 16, kLeafBoxes = 32;
 
 // A bound is taken a little short of itself, so that rounding in it can never hide a nearer
 // item: the exact comparisons are those on the items themselves.
@@ -75,7 +76,7 @@ void PermuteInPlace(std::vector<Item>& items, std::vector<Key>& order) {
 // log₂ n levels. The halving moves only the centres and the items' places; the items are moved
 // once at the end, in place, and the nodes' boxes are made from the leaves up. `Of` reads an
 // item: its Low, High and Centre along a side, its Widest and its Index.
-template <size_t Dims, size_t SplitDims, typename Of, typename Item>
+template <size_t Dims, size_t SplitDims, size_t LeafItems, typename Of, typename Item>
 std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{}) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
@@ -100,12 +101,12 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
         else
             return keys[i].centre[d];
     };
-    nodes.reserve(4 * (items.size() / kLeafItems + 1));
+    nodes.reserve(4 * (items.size() / LeafItems + 1));
     nodes.push_back({});
     nodes[0].end = items.size();
     for (size_t k = 0; k < nodes.size(); ++k) {
         const size_t begin = nodes[k].begin, end = nodes[k].end;
-        if (end - begin <= kLeafItems) continue;
+        if (end - begin <= LeafItems) continue;
         double low[SplitDims], high[SplitDims];
         for (size_t d = 0; d < SplitDims; ++d) low[d] = kInfinity, high[d] = -kInfinity;
         for (size_t i = begin; i < end; ++i) {
@@ -210,7 +211,7 @@ void FindNeighbours(size_t count, const std::function<SleeveAt(size_t)>& sleeve,
         const SleeveAt at = sleeve(i);
         items[i] = {{at.x, at.y, at.height}, at.diameter, static_cast<uint32_t>(i)};
     }
-    const std::vector<Node<3>> nodes = BuildTree<3, 3, SleeveOf>(items);
+    const std::vector<Node<3>> nodes = BuildTree<3, 3, kLeafItems, SleeveOf>(items);
 
     // No sleeve of a node can come nearer than its box allows with its widest diameter.
     auto bound = [&](const SleeveItem& s, const Node<3>& node) {
@@ -337,7 +338,7 @@ PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<excha
         if (loose(e)) loose_.push_back(e);
     if (!loose_.empty()) entries.erase(std::remove_if(entries.begin(), entries.end(), loose), entries.end());
     entries_ = std::move(entries);
-    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(entries_, EntryOf{start_of});
+    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2, kLeafBoxes>(entries_, EntryOf{start_of});
     nodes_.resize(nodes.size());
     // The halves follow their node: from the last node back, each node's halves are known.
     for (size_t k = nodes.size(); k-- > 0;) {
