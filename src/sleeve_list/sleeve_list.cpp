@@ -262,9 +262,16 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     struct Number {
         size_t text;
         int64_t value;
+        size_t chars;  // where its text starts in number_chars
     };
     std::vector<Number> numbers;
-    std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    // The numbers' texts one after the other, for those no label keeps: the characters of the
+    // selection are let go of before the labels' boxes are made.
+    std::u16string number_chars;
+    std::vector<uint32_t> other_texts;  // where each of list.not_labels stands among the texts, as they are met
+    std::vector<bool> listed(texts.size(), false);  // a number a label keeps
+    // A row names its text in 32 bits; so many would not fit in memory anyway.
+    if (texts.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("texts");
     // Texts short enough to be a grid line's name, blanks around it and all; none to look at
     // without a chain line.
     constexpr size_t kLongestName = 16;
@@ -280,23 +287,24 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
         if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types, list)) {
-            // A row names its neighbour and its text in 32 bits; so many would not fit in memory anyway.
-            if (labels.size() == std::numeric_limits<uint32_t>::max() || i > std::numeric_limits<uint32_t>::max())
-                throw std::length_error("labels");
             s->label = static_cast<uint32_t>(labels.size());
             s->state = selection.StateIndex(i);
             list.label_texts.push_back(static_cast<uint32_t>(i));
             labels.push_back(std::move(*s));
-            listed[i] = true;
             continue;
         }
         std::optional<int64_t> n = ReadNumber(texts[i], text);
         if (n) {
-            numbers.push_back({i, *n});
+            numbers.push_back({i, *n, number_chars.size()});
+            number_chars += text;
             list.numbers.push_back(*n);
+        } else {
+            list.not_labels.push_back(text);
+            other_texts.push_back(static_cast<uint32_t>(i));
         }
         if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
+    if (characters_done) characters_done();
     std::sort(list.numbers.begin(), list.numbers.end());
     list.diameter_values.reserve(list.diameters.size());
     for (const std::u16string& d : list.diameters) list.diameter_values.push_back(DiameterValue(d));
@@ -323,10 +331,25 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     }
     // Not "= {}", which would keep their room.
     std::vector<uint32_t>().swap(kept);
+    // The numbers no label keeps join the other texts, in the host's order: merged from the end.
+    size_t other = list.not_labels.size();
+    list.not_labels.resize(other + static_cast<size_t>(std::count_if(
+                                       numbers.begin(), numbers.end(), [&](const Number& n) { return !listed[n.text]; })));
+    for (size_t to = list.not_labels.size(), k = numbers.size(); k > 0;) {
+        const Number& n = numbers[k - 1];
+        if (listed[n.text]) {
+            --k;
+        } else if (other > 0 && other_texts[other - 1] > n.text) {
+            list.not_labels[--to] = std::move(list.not_labels[--other]);
+        } else {
+            const size_t end = k < numbers.size() ? numbers[k].chars : number_chars.size();
+            list.not_labels[--to] = number_chars.substr(n.chars, end - n.chars);
+            --k;
+        }
+    }
     std::vector<Number>().swap(numbers);
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
-    if (characters_done) characters_done();
+    std::u16string().swap(number_chars);
+    std::vector<uint32_t>().swap(other_texts);
 
     std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());

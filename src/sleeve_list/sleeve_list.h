@@ -145,7 +145,7 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
 // The same but for the new numbers, the rows' order, the neighbours and the verdicts, which
 // NumberNewLabels(list, std::nullopt) gives: the selection's texts may be let go of before that.
 // characters_done() is called as soon as the texts' characters are no longer needed, before the
-// sleeves are found as drawn (the window lets go of them there).
+// labels' boxes are made (the window lets go of them there).
 SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {},
                           const std::function<void()>& characters_done = nullptr);
 

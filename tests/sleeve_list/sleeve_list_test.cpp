@@ -155,7 +155,7 @@ TEST(SleeveList, OnEqualDistanceTheNearerStartPointThenTheFirstLabelTakesTheNumb
 TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber) {
     SleeveList list = Build(
         std::vector<Placed>{
-            At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
+            At(-9000, 0, u"Y1通り"), At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
             At(4000, 0, Label(u"φ150")), At(3500, 0, u"S-2"),  // before the second label, after the first
             At(9000, 0, u"X1通り"),
         },
@@ -163,7 +163,7 @@ TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber)
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{2, 4}));
     EXPECT_EQ(list.Diameter(list.rows[0]), u"φ150");
     // The other numbers, for the user to find and delete, in the host's order among the notes.
-    EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"S-9", u"S-4", u"X1通り"}));
+    EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"Y1通り", u"S-9", u"S-4", u"X1通り"}));
     EXPECT_FALSE(list.CanNumber());
 }
 
