@@ -184,19 +184,27 @@ std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, c
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
-    const std::vector<SleeveSpot> placed = PlaceSleeves(
+    // Every label at its start point, but where it has a drawn shape.
+    for (size_t l = 0; l < labels.size(); ++l) {
+        const exchange::PlanPoint at = boxes.Start(l);
+        labels[l].centre_x = at.x;
+        labels[l].centre_y = at.y;
+    }
+    PlaceSleeves(
         labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), diameter_values[labels[l].diameter]}; }, selection.circles,
-        rectangles, grid.bubbles);
+        rectangles, grid.bubbles, [&](size_t l, const SleeveSpot& spot) {
+            Sleeve& s = labels[l];
+            s.source = spot.source;
+            s.centre_x = spot.centre.x;
+            s.centre_y = spot.centre.y;
+            s.drawn_diameter = spot.drawn_diameter;
+        });
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
     };
     for (size_t l = 0; l < labels.size(); ++l) {
         Sleeve& s = labels[l];
-        s.source = placed[l].source;
-        s.centre_x = placed[l].centre.x;
-        s.centre_y = placed[l].centre.y;
-        s.drawn_diameter = placed[l].drawn_diameter;
-        const GridPlace on_grid = PlaceOnGrid(grid, placed[l].centre);
+        const GridPlace on_grid = PlaceOnGrid(grid, {s.centre_x, s.centre_y});
         s.grid_x = mark(on_grid.x);
         s.grid_y = mark(on_grid.y);
     }
