@@ -163,11 +163,23 @@ bool Gather(const PlanBoxIndex& index, size_t first, const PlanBox& area, bool u
 // search ending at the first box that crowds it.
 constexpr size_t kMostAround = 64;
 
-PlanBoxIndex IndexOf(const std::vector<exchange::TextBox>& boxes, size_t first, size_t end) {
+// The tree of box_of(first) up to box_of(end), known by their place after `first`.
+template <typename BoxOf>
+PlanBoxIndex IndexOf(const BoxOf& box_of, size_t first, size_t end) {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(end - first);
-    for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(boxes[i], i - first, 0));
-    return PlanBoxIndex(std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes[first + i].x, boxes[first + i].y}; });
+    for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(box_of(i), i - first, 0));
+    return PlanBoxIndex(std::move(entries), [&](size_t i) {
+        const exchange::TextBox box = box_of(first + i);
+        return exchange::PlanPoint{box.x, box.y};
+    });
+}
+
+HeldBoxes HeldOf(const std::vector<exchange::TextBox>& boxes) {
+    HeldBoxes held;
+    held.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) held.Add(b);
+    return held;
 }
 
 // Boxes added before they are put in a tree.
@@ -178,26 +190,26 @@ constexpr size_t kLoose = 16;
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
     : reach_(boxes.size(), 0) {
     for (size_t i = 0; i < boxes.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
-    boxes_.reserve(boxes.size());
-    for (const exchange::TextBox& b : boxes) Hold(b);
+    boxes_.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) boxes_.Add(b);
     MakeIndex();
 }
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height)
     : reach_per_height_(reach_per_height) {
-    boxes_.reserve(boxes.size());
-    for (const exchange::TextBox& b : boxes) Hold(b);
+    boxes_.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) boxes_.Add(b);
     MakeIndex();
 }
 
 LabelBoxes::LabelBoxes(size_t count, const std::function<exchange::TextBox(size_t)>& box_of, double reach_per_height)
     : reach_per_height_(reach_per_height) {
-    boxes_.reserve(count);
-    for (size_t i = 0; i < count; ++i) Hold(box_of(i));
+    boxes_.Reserve(count);
+    for (size_t i = 0; i < count; ++i) boxes_.Add(box_of(i));
     MakeIndex();
 }
 
-void LabelBoxes::Hold(const exchange::TextBox& b) {
+void HeldBoxes::Add(const exchange::TextBox& b) {
     auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
     uint32_t form = kOdd;
     for (uint32_t d = 0; d < 4; ++d)
@@ -214,7 +226,7 @@ void LabelBoxes::Hold(const exchange::TextBox& b) {
     boxes_.push_back({b.x, b.y, b.length, b.height, form});
 }
 
-exchange::TextBox LabelBoxes::Box(size_t i) const {
+exchange::TextBox HeldBoxes::Box(size_t i) const {
     const Held& h = boxes_[i];
     if (h.form >= kOdd) return odd_[h.form / kOdd - 1];
     const bool vertical = (h.form & kVertical) != 0;
@@ -231,11 +243,13 @@ exchange::TextBox LabelBoxes::Box(size_t i) const {
 
 void LabelBoxes::MakeIndex() {
     std::vector<PlanBoxIndex::Entry> entries;
-    entries.reserve(boxes_.size());
-    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(Box(i), i, Reach(i)));
+    entries.reserve(Size());
+    for (size_t i = 0; i < Size(); ++i) entries.push_back(EntryOf(Box(i), i, Reach(i)));
     index_ = PlanBoxIndex(
         std::move(entries), [&](size_t i) { return Start(i); },
-        [&](size_t i, size_t j) { return Same(Box(i), Box(j)) && std::bit_cast<uint64_t>(Reach(i)) == std::bit_cast<uint64_t>(Reach(j)); });
+        [&](size_t i, size_t j) {
+            return Same(Box(i), Box(j)) && std::bit_cast<uint64_t>(Reach(i)) == std::bit_cast<uint64_t>(Reach(j));
+        });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
@@ -288,8 +302,10 @@ bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own) c
     return CrowdIn(index_, 0, box, limit, own, [&](size_t i) { return Box(i); });
 }
 
-ClearBoxes::ClearBoxes(std::vector<exchange::TextBox> boxes)
-    : given_(std::move(boxes)), index_(IndexOf(given_, 0, given_.size())) {}
+ClearBoxes::ClearBoxes(const std::vector<exchange::TextBox>& boxes) : ClearBoxes(HeldOf(boxes)) {}
+
+ClearBoxes::ClearBoxes(HeldBoxes boxes)
+    : given_(std::move(boxes)), index_(IndexOf([&](size_t i) { return given_.Box(i); }, 0, given_.Size())) {}
 
 void ClearBoxes::Add(const exchange::TextBox& box) {
     added_.push_back(box);
@@ -300,7 +316,7 @@ void ClearBoxes::Add(const exchange::TextBox& box) {
         first = levels_.back().first;
         levels_.pop_back();
     }
-    levels_.push_back({first, IndexOf(added_, first, added_.size())});
+    levels_.push_back({first, IndexOf([&](size_t i) -> const exchange::TextBox& { return added_[i]; }, first, added_.size())});
     indexed_ = added_.size();
 }
 
@@ -315,9 +331,9 @@ bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
     const PlanBox plan = Plan(area);
     if (!Gather(index_, 0, plan, upright, limit, kMostAround, around)) return false;
     for (const Level& level : levels_)
-        if (!Gather(level.index, given_.size() + level.first, plan, upright, limit, kMostAround, around)) return false;
+        if (!Gather(level.index, given_.Size() + level.first, plan, upright, limit, kMostAround, around)) return false;
     for (size_t i = indexed_; i < added_.size(); ++i) {
-        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.Size() + i, 0);
         if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.Box(), e.exact) < limit)) continue;
         if (around.size() == kMostAround) return false;
         around.push_back(e);
@@ -326,17 +342,17 @@ bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
 }
 
 bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit, Around& around) const {
-    return Crowded(box, limit, around, kNoBox, [&](size_t i) -> const exchange::TextBox& { return Box(i); });
+    return Crowded(box, limit, around, kNoBox, [&](size_t i) { return Box(i); });
 }
 
 bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit) const {
-    auto box_of = [&](size_t i) -> const exchange::TextBox& { return Box(i); };
+    auto box_of = [&](size_t i) { return Box(i); };
     if (CrowdIn(index_, 0, box, limit, kNoBox, box_of)) return true;
     for (const Level& level : levels_)
-        if (CrowdIn(level.index, given_.size() + level.first, box, limit, kNoBox, box_of)) return true;
+        if (CrowdIn(level.index, given_.Size() + level.first, box, limit, kNoBox, box_of)) return true;
     const exchange::PlanBounds bounds = box.Bounds();
     for (size_t i = indexed_; i < added_.size(); ++i) {
-        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.Size() + i, 0);
         if (!PlanBoxIndex::Apart(e, Plan(bounds), limit) && DistanceTo(box, bounds, e, box_of) < limit) return true;
     }
     return false;

@@ -24,8 +24,8 @@ LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<
 // Every text but the labels that stands somewhere in the drawing; texts_done() once they are read.
 ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<uint32_t>& labels,
                       const std::function<void()>& texts_done) {
-    std::vector<exchange::TextBox> boxes;
-    boxes.reserve(selection.texts.size() - labels.size());  // not grown by doubling
+    HeldBoxes boxes;
+    boxes.Reserve(selection.texts.size() - labels.size());  // not grown by doubling
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
         if (l < labels.size() && labels[l] == i) {
             ++l;
@@ -33,7 +33,7 @@ ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<ui
         }
         const exchange::TextBox box = selection.Box(i);
         if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.length) && std::isfinite(box.height))
-            boxes.push_back(box);
+            boxes.Add(box);
     }
     if (texts_done) texts_done();
     return ClearBoxes(std::move(boxes));
