@@ -35,15 +35,17 @@ std::u16string SleeveListWindow::TooCloseText() const {
 void SleeveListWindow::ReadSelection(Work& work) {
     source_ = ReadHostFile(work, sleeve_list::ReadListSourceFile);
     const text::Steps steps = work.Part(u"スリーブと間隔を調べています");
-    list_ = sleeve_list::ReadSleeveList(source_.selection, steps);
-    // The texts' characters are read; the places need only their boxes from here on.
-    std::string().swap(source_.selection.bytes);
-    std::u16string().swap(source_.selection.characters);
+    // Once the texts' characters are read, the places need only their boxes.
+    list_ = sleeve_list::ReadSleeveList(source_.selection, steps, [this] {
+        std::string().swap(source_.selection.bytes);
+        std::u16string().swap(source_.selection.characters);
+    });
+    // The texts live on in the list and their boxes in the places; placing and numbering need
+    // only the header, the heights and the states. They go before the neighbours are looked for,
+    // which holds the most.
+    places_.emplace(source_.selection, list_, [this] { source_.selection.DropTexts(); });
     sleeve_list::NumberNewLabels(list_, std::nullopt);
     if (steps) steps(1);
-    // The texts live on in the list and their boxes in the places; placing and numbering need
-    // only the header, the heights and the states.
-    places_.emplace(source_.selection, list_, [this] { source_.selection.DropTexts(); });
     places_->Place(list_, source_.host, source_.selection);
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace brenvik::sleeve_list {
 namespace {
@@ -28,10 +29,9 @@ bool ByBounds(const exchange::TextBox& box) {
 
 PlanBoxIndex::Entry EntryOf(const exchange::TextBox& box, size_t index, double reach) {
     const exchange::PlanBounds b = box.Bounds();
-    return {{b.left, b.bottom, b.right, b.top}, reach, static_cast<uint32_t>(index), ByBounds(box)};
+    return PlanBoxIndex::Entry::Of({b.left, b.bottom, b.right, b.top}, reach, index, ByBounds(box));
 }
 
-exchange::PlanBounds Bounds(const PlanBox& b) { return {b.left, b.bottom, b.right, b.top}; }
 PlanBox Plan(const exchange::PlanBounds& b) { return {b.left, b.bottom, b.right, b.top}; }
 
 // Two boxes every distance takes for the same: the same bits in every field.
@@ -82,11 +82,12 @@ double StartBound(exchange::PlanPoint p, const PlanBox& starts) {
 }
 
 // The distance from the box to the entry's, as exchange::Distance gives it: two upright boxes are
-// as far apart as their bounds, which the entry holds.
+// as far apart as their bounds.
 template <typename BoxOf>
 double DistanceTo(const exchange::TextBox& box, const exchange::PlanBounds& bounds, const PlanBoxIndex::Entry& e,
                   const BoxOf& box_of) {
-    return e.exact && ByBounds(box) ? exchange::Distance(bounds, Bounds(e.box)) : exchange::Distance(box, box_of(e.index));
+    const exchange::TextBox other = box_of(e.index);
+    return e.exact && ByBounds(box) ? exchange::Distance(bounds, other.Bounds()) : exchange::Distance(box, other);
 }
 
 // Whether a box of those around, but `own`, comes nearer than `limit` to the box: of those a search
@@ -148,7 +149,7 @@ bool Gather(const PlanBoxIndex& index, size_t first, const PlanBox& area, bool u
             return d < limit ? PlanBoxIndex::Promise{d} : PlanBoxIndex::kNever;
         },
         [&](const PlanBoxIndex::Entry& e) {
-            if (PlanBoxIndex::Apart(e, area, limit) || !(Bound(area, upright, e.box, e.exact) < limit)) return true;
+            if (PlanBoxIndex::Apart(e, area, limit) || !(Bound(area, upright, e.Box(), e.exact) < limit)) return true;
             all = around.size() < most;
             if (!all) return false;
             around.push_back(e);
@@ -162,11 +163,23 @@ bool Gather(const PlanBoxIndex& index, size_t first, const PlanBox& area, bool u
 // search ending at the first box that crowds it.
 constexpr size_t kMostAround = 64;
 
-PlanBoxIndex IndexOf(const std::vector<exchange::TextBox>& boxes, size_t first, size_t end) {
+// The tree of box_of(first) up to box_of(end), known by their place after `first`.
+template <typename BoxOf>
+PlanBoxIndex IndexOf(const BoxOf& box_of, size_t first, size_t end) {
     std::vector<PlanBoxIndex::Entry> entries;
     entries.reserve(end - first);
-    for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(boxes[i], i - first, 0));
-    return PlanBoxIndex(std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes[first + i].x, boxes[first + i].y}; });
+    for (size_t i = first; i < end; ++i) entries.push_back(EntryOf(box_of(i), i - first, 0));
+    return PlanBoxIndex(std::move(entries), [&](size_t i) {
+        const exchange::TextBox box = box_of(first + i);
+        return exchange::PlanPoint{box.x, box.y};
+    });
+}
+
+HeldBoxes HeldOf(const std::vector<exchange::TextBox>& boxes) {
+    HeldBoxes held;
+    held.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) held.Add(b);
+    return held;
 }
 
 // Boxes added before they are put in a tree.
@@ -175,23 +188,68 @@ constexpr size_t kLoose = 16;
 }  // namespace
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, const std::vector<double>& reach)
-    : boxes_(std::move(boxes)), reach_(boxes_.size(), 0) {
-    for (size_t i = 0; i < boxes_.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    : reach_(boxes.size(), 0) {
+    for (size_t i = 0; i < boxes.size() && i < reach.size(); ++i) reach_[i] = ReachOf(reach[i]);
+    boxes_.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) boxes_.Add(b);
     MakeIndex();
 }
 
 LabelBoxes::LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height)
-    : boxes_(std::move(boxes)), reach_per_height_(reach_per_height) {
+    : reach_per_height_(reach_per_height) {
+    boxes_.Reserve(boxes.size());
+    for (const exchange::TextBox& b : boxes) boxes_.Add(b);
     MakeIndex();
+}
+
+LabelBoxes::LabelBoxes(size_t count, const std::function<exchange::TextBox(size_t)>& box_of, double reach_per_height)
+    : reach_per_height_(reach_per_height) {
+    boxes_.Reserve(count);
+    for (size_t i = 0; i < count; ++i) boxes_.Add(box_of(i));
+    MakeIndex();
+}
+
+void HeldBoxes::Add(const exchange::TextBox& b) {
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    uint32_t form = kOdd;
+    for (uint32_t d = 0; d < 4; ++d)
+        if (bits(b.ux) == bits(kAlong[d][0]) && bits(b.uy) == bits(kAlong[d][1])) form = d;
+    // The across of every text of that height and script, as TextBox::Of makes it.
+    if (bits(b.across) != bits(b.vertical ? -b.height / 2 : 0)) form = kOdd;
+    if (form == kOdd) {
+        if (odd_.size() >= std::numeric_limits<uint32_t>::max() / kOdd - 1) throw std::length_error("boxes");
+        form = kOdd * static_cast<uint32_t>(odd_.size() + 1);
+        odd_.push_back(b);
+    } else if (b.vertical) {
+        form |= kVertical;
+    }
+    boxes_.push_back({b.x, b.y, b.length, b.height, form});
+}
+
+exchange::TextBox HeldBoxes::Box(size_t i) const {
+    const Held& h = boxes_[i];
+    if (h.form >= kOdd) return odd_[h.form / kOdd - 1];
+    const bool vertical = (h.form & kVertical) != 0;
+    const double* along = kAlong[h.form & 3];
+    return {.x = h.x,
+            .y = h.y,
+            .ux = along[0],
+            .uy = along[1],
+            .length = h.length,
+            .height = h.height,
+            .across = vertical ? -h.height / 2 : 0,
+            .vertical = vertical};
 }
 
 void LabelBoxes::MakeIndex() {
     std::vector<PlanBoxIndex::Entry> entries;
-    entries.reserve(boxes_.size());
-    for (size_t i = 0; i < boxes_.size(); ++i) entries.push_back(EntryOf(boxes_[i], i, Reach(i)));
+    entries.reserve(Size());
+    for (size_t i = 0; i < Size(); ++i) entries.push_back(EntryOf(Box(i), i, Reach(i)));
     index_ = PlanBoxIndex(
-        std::move(entries), [&](size_t i) { return exchange::PlanPoint{boxes_[i].x, boxes_[i].y}; },
-        [&](size_t i, size_t j) { return Same(boxes_[i], boxes_[j]); });
+        std::move(entries), [&](size_t i) { return Start(i); },
+        [&](size_t i, size_t j) {
+            return Same(Box(i), Box(j)) && std::bit_cast<uint64_t>(Reach(i)) == std::bit_cast<uint64_t>(Reach(j));
+        });
 }
 
 size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
@@ -199,7 +257,7 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     const PlanBox box = Plan(bounds);
     const exchange::PlanPoint start{number.x, number.y};
     const bool upright = ByBounds(number);
-    auto box_of = [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; };
+    auto box_of = [&](size_t i) { return Box(i); };
     size_t nearest = Size();
     double best = kInfinity, best_start = kInfinity;
     // No label of a region can do better than its bounds allow: nearer, or as near with a nearer
@@ -216,8 +274,8 @@ size_t LabelBoxes::Nearest(const exchange::TextBox& number) const {
     auto visit = [&](const PlanBoxIndex::Entry& e) {
         if (PlanBoxIndex::Apart(e, box, 0)) return true;
         const double d = DistanceTo(number, bounds, e, box_of);
-        if (!(d < e.reach)) return true;
-        const exchange::TextBox& label = boxes_[e.index];
+        if (!(d < Reach(e.index))) return true;
+        const exchange::PlanPoint label = Start(e.index);
         const double s = std::hypot(number.x - label.x, number.y - label.y);
         if (d < best || (d == best && (s < best_start || (s == best_start && e.index < nearest)))) {
             best = d;
@@ -237,15 +295,17 @@ bool LabelBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
 }
 
 bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own, Around& around) const {
-    return Crowded(box, limit, around, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
+    return Crowded(box, limit, around, own, [&](size_t i) { return Box(i); });
 }
 
 bool LabelBoxes::Crowd(const exchange::TextBox& box, double limit, size_t own) const {
-    return CrowdIn(index_, 0, box, limit, own, [&](size_t i) -> const exchange::TextBox& { return boxes_[i]; });
+    return CrowdIn(index_, 0, box, limit, own, [&](size_t i) { return Box(i); });
 }
 
-ClearBoxes::ClearBoxes(std::vector<exchange::TextBox> boxes)
-    : given_(std::move(boxes)), index_(IndexOf(given_, 0, given_.size())) {}
+ClearBoxes::ClearBoxes(const std::vector<exchange::TextBox>& boxes) : ClearBoxes(HeldOf(boxes)) {}
+
+ClearBoxes::ClearBoxes(HeldBoxes boxes)
+    : given_(std::move(boxes)), index_(IndexOf([&](size_t i) { return given_.Box(i); }, 0, given_.Size())) {}
 
 void ClearBoxes::Add(const exchange::TextBox& box) {
     added_.push_back(box);
@@ -256,7 +316,7 @@ void ClearBoxes::Add(const exchange::TextBox& box) {
         first = levels_.back().first;
         levels_.pop_back();
     }
-    levels_.push_back({first, IndexOf(added_, first, added_.size())});
+    levels_.push_back({first, IndexOf([&](size_t i) -> const exchange::TextBox& { return added_[i]; }, first, added_.size())});
     indexed_ = added_.size();
 }
 
@@ -271,10 +331,10 @@ bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
     const PlanBox plan = Plan(area);
     if (!Gather(index_, 0, plan, upright, limit, kMostAround, around)) return false;
     for (const Level& level : levels_)
-        if (!Gather(level.index, given_.size() + level.first, plan, upright, limit, kMostAround, around)) return false;
+        if (!Gather(level.index, given_.Size() + level.first, plan, upright, limit, kMostAround, around)) return false;
     for (size_t i = indexed_; i < added_.size(); ++i) {
-        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
-        if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.box, e.exact) < limit)) continue;
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.Size() + i, 0);
+        if (PlanBoxIndex::Apart(e, plan, limit) || !(Bound(plan, upright, e.Box(), e.exact) < limit)) continue;
         if (around.size() == kMostAround) return false;
         around.push_back(e);
     }
@@ -282,17 +342,17 @@ bool ClearBoxes::Find(const exchange::PlanBounds& area, bool upright, double lim
 }
 
 bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit, Around& around) const {
-    return Crowded(box, limit, around, kNoBox, [&](size_t i) -> const exchange::TextBox& { return Box(i); });
+    return Crowded(box, limit, around, kNoBox, [&](size_t i) { return Box(i); });
 }
 
 bool ClearBoxes::Crowd(const exchange::TextBox& box, double limit) const {
-    auto box_of = [&](size_t i) -> const exchange::TextBox& { return Box(i); };
+    auto box_of = [&](size_t i) { return Box(i); };
     if (CrowdIn(index_, 0, box, limit, kNoBox, box_of)) return true;
     for (const Level& level : levels_)
-        if (CrowdIn(level.index, given_.size() + level.first, box, limit, kNoBox, box_of)) return true;
+        if (CrowdIn(level.index, given_.Size() + level.first, box, limit, kNoBox, box_of)) return true;
     const exchange::PlanBounds bounds = box.Bounds();
     for (size_t i = indexed_; i < added_.size(); ++i) {
-        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.size() + i, 0);
+        const PlanBoxIndex::Entry e = EntryOf(added_[i], given_.Size() + i, 0);
         if (!PlanBoxIndex::Apart(e, Plan(bounds), limit) && DistanceTo(box, bounds, e, box_of) < limit) return true;
     }
     return false;

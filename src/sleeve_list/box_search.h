@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "exchange/drawn.h"
@@ -16,6 +17,28 @@ namespace brenvik::sleeve_list {
 // The boxes that stand about an area, found once for the searches of several places in it.
 using Around = std::vector<PlanBoxIndex::Entry>;
 
+// Text boxes in 40 bytes each, not 64: a text along x or y, as most are, needs no more than its
+// start, length and height, its direction and script; any other is held in full beside them.
+class HeldBoxes {
+public:
+    void Reserve(size_t count) { boxes_.reserve(count); }
+    void Add(const exchange::TextBox& box);
+    size_t Size() const { return boxes_.size(); }
+    exchange::TextBox Box(size_t i) const;
+    exchange::PlanPoint Start(size_t i) const { return {boxes_[i].x, boxes_[i].y}; }
+    double Height(size_t i) const { return boxes_[i].height; }
+
+private:
+    struct Held {
+        double x, y, length, height;
+        uint32_t form;  // kOdd and its place among odd_, or else its direction (kAlong) and kVertical
+    };
+    static constexpr uint32_t kVertical = 4, kOdd = 8;
+    static constexpr double kAlong[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // ux, uy
+    std::vector<Held> boxes_;
+    std::vector<exchange::TextBox> odd_;
+};
+
 // The labels' boxes, each with its reach: how far a number may stand from it and be its own.
 class LabelBoxes {
 public:
@@ -25,10 +48,13 @@ public:
     // Box i reaches reach_per_height times its height (0 where that is not finite and above 0),
     // and holds no reach of its own.
     LabelBoxes(std::vector<exchange::TextBox> boxes, double reach_per_height);
+    // The same of `count` boxes read through box_of(i), not held twice while they are read.
+    LabelBoxes(size_t count, const std::function<exchange::TextBox(size_t)>& box_of, double reach_per_height);
 
-    size_t Size() const { return boxes_.size(); }
-    const exchange::TextBox& Box(size_t i) const { return boxes_[i]; }
-    double Reach(size_t i) const { return reach_.empty() ? ReachOf(reach_per_height_ * boxes_[i].height) : reach_[i]; }
+    size_t Size() const { return boxes_.Size(); }
+    exchange::TextBox Box(size_t i) const { return boxes_.Box(i); }
+    exchange::PlanPoint Start(size_t i) const { return boxes_.Start(i); }
+    double Reach(size_t i) const { return reach_.empty() ? ReachOf(reach_per_height_ * boxes_.Height(i)) : reach_[i]; }
 
     // The label whose box is nearest to the number's box, nearer than the label's reach: on equal
     // distance the nearer start point, then the first. Size() when none.
@@ -47,7 +73,7 @@ private:
     static double ReachOf(double reach) { return reach > 0 && std::isfinite(reach) ? reach : 0; }
     void MakeIndex();
 
-    std::vector<exchange::TextBox> boxes_;
+    HeldBoxes boxes_;
     std::vector<double> reach_;  // empty where each box reaches reach_per_height_ times its height
     double reach_per_height_ = 0;
     PlanBoxIndex index_;
@@ -58,7 +84,8 @@ private:
 class ClearBoxes {
 public:
     // The boxes must have finite start points.
-    explicit ClearBoxes(std::vector<exchange::TextBox> boxes);
+    explicit ClearBoxes(const std::vector<exchange::TextBox>& boxes);
+    explicit ClearBoxes(HeldBoxes boxes);
 
     // Adds a box after those given at the start.
     void Add(const exchange::TextBox& box);
@@ -72,9 +99,9 @@ public:
     bool Crowd(const exchange::TextBox& box, double limit, Around& around) const;
 
 private:
-    const exchange::TextBox& Box(size_t i) const { return i < given_.size() ? given_[i] : added_[i - given_.size()]; }
+    exchange::TextBox Box(size_t i) const { return i < given_.Size() ? given_.Box(i) : added_[i - given_.Size()]; }
 
-    std::vector<exchange::TextBox> given_;
+    HeldBoxes given_;
     PlanBoxIndex index_;
     // The added boxes in trees of 16, 32, 64 … of them, the largest first, each made anew from
     // the smaller ones when one is added (so each box is sorted in some log₂ n trees), and the last

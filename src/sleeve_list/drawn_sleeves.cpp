@@ -207,16 +207,15 @@ bool SleeveSize(double drawn, double diameter) {
 
 namespace {
 
-template <typename LabelAt>
-std::vector<SleeveSpot> Place(size_t count, const LabelAt& label_at, std::span<const DrawnCircle> circles,
-                              std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves) {
-    std::vector<SleeveSpot> spots(count);
+// Hands found(l, spot) the spot of each label that has a drawn shape.
+template <typename LabelAt, typename Found>
+void Place(size_t count, const LabelAt& label_at, std::span<const DrawnCircle> circles,
+           std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves, const Found& found) {
     double smallest = std::numeric_limits<double>::infinity(), largest = 0;
     std::vector<double> reaches;
     reaches.reserve(count);
     for (size_t l = 0; l < count; ++l) {
         const LabelSpot& label = label_at(l);
-        spots[l].centre = {label.box.x, label.box.y};
         smallest = std::min(smallest, label.diameter);
         largest = std::max(largest, label.diameter);
         reaches.push_back(HalfDiagonal(label.box) + 5 * label.box.height);
@@ -246,7 +245,7 @@ std::vector<SleeveSpot> Place(size_t count, const LabelAt& label_at, std::span<c
         centres.push_back(centre);
     }
     for (size_t g : GroupByCentre(centres)) group.push_back(circle_shapes + g);
-    if (outlines.empty()) return spots;  // every label at its start point
+    if (outlines.empty()) return;  // every label at its start point
 
     // Each shape's outlines together, the largest first (on equal size, in their order).
     std::vector<size_t> order(outlines.size());
@@ -328,22 +327,25 @@ std::vector<SleeveSpot> Place(size_t count, const LabelAt& label_at, std::span<c
         if (label_done[c.label] || shape_taken[c.shape]) continue;
         label_done[c.label] = shape_taken[c.shape] = true;
         const Outline& o = placed[c.outline];
-        spots[c.label] = {o.circle != kNone ? CentreSource::Circle : CentreSource::Rectangle, o.centre, o.size};
+        found(c.label, SleeveSpot{o.circle != kNone ? CentreSource::Circle : CentreSource::Rectangle, o.centre, o.size});
     }
-    return spots;
 }
 
 }  // namespace
 
 std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::span<const DrawnCircle> circles,
                                      std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves) {
-    return Place(labels.size(), [&](size_t l) -> const LabelSpot& { return labels[l]; }, circles, rectangles, not_sleeves);
+    std::vector<SleeveSpot> spots(labels.size());
+    for (size_t l = 0; l < labels.size(); ++l) spots[l].centre = {labels[l].box.x, labels[l].box.y};
+    Place(labels.size(), [&](size_t l) -> const LabelSpot& { return labels[l]; }, circles, rectangles, not_sleeves,
+          [&](size_t l, const SleeveSpot& spot) { spots[l] = spot; });
+    return spots;
 }
 
-std::vector<SleeveSpot> PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label,
-                                     std::span<const DrawnCircle> circles, std::span<const DrawnRectangle> rectangles,
-                                     const std::vector<bool>& not_sleeves) {
-    return Place(count, label, circles, rectangles, not_sleeves);
+void PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label, std::span<const DrawnCircle> circles,
+                  std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves,
+                  const std::function<void(size_t, const SleeveSpot&)>& found) {
+    Place(count, label, circles, rectangles, not_sleeves, found);
 }
 
 }  // namespace brenvik::sleeve_list

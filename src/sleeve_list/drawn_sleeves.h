@@ -65,9 +65,11 @@ bool SleeveSize(double drawn, double diameter);
 // be empty. One spot per label, in the labels' order.
 std::vector<SleeveSpot> PlaceSleeves(std::span<const LabelSpot> labels, std::span<const exchange::DrawnCircle> circles,
                                      std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves);
-// The same of `count` labels made one at a time by label(l), so that a million are not held again.
-std::vector<SleeveSpot> PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label,
-                                     std::span<const exchange::DrawnCircle> circles,
-                                     std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves);
+// The same of `count` labels made one at a time by label(l), so that a million are not held again,
+// each label's spot handed to found(l, spot) where it has a drawn shape: the others' spots are not
+// held either.
+void PlaceSleeves(size_t count, const std::function<LabelSpot(size_t)>& label, std::span<const exchange::DrawnCircle> circles,
+                  std::span<const DrawnRectangle> rectangles, const std::vector<bool>& not_sleeves,
+                  const std::function<void(size_t, const SleeveSpot&)>& found);
 
 }  // namespace brenvik::sleeve_list

@@ -30,17 +30,17 @@ std::u16string_view VerdictText(Verdict verdict) {
 std::array<std::u16string, kColumns> RowCells(const SleeveList& list, const Sleeve& row) {
     std::array<std::u16string, kColumns> cells = {SleeveNumber(row.number),
                                             std::u16string(list.Diameter(row)),
-                                            text::NumberText(row.length),
+                                            text::NumberText(list.Length(row)),
                                             std::u16string(list.Type(row)),
-                                            text::NumberText(row.height),
-                                            text::NumberText(row.depth),
+                                            text::NumberText(list.Height(row)),
+                                            text::NumberText(list.Depth(row)),
                                             u"",
                                             u"",
                                             u"",
                                             std::u16string(VerdictText(row.verdict)),
                                             row.number_drawn ? u"" : list.Place(row) ? u"新規" : u"置き場なし"};
-    if (row.neighbour) {
-        cells[6] = SleeveNumber(list.rows[*row.neighbour].number);
+    if (row.HasNeighbour()) {
+        cells[6] = SleeveNumber(list.rows[row.neighbour].number);
         cells[7] = text::NumberText(text::RoundHalfEven(list.Distance(row)));
         cells[8] = text::NumberText(std::ceil(list.Required(row)));
     }

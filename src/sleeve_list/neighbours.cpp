@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace brenvik::sleeve_list {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Items a leaf holds at most: few enough to compare one by one.
-constexpr size_t kLeafItems = 16;
+// Items a leaf holds at most: few enough to compare one by one. The boxes' leaves hold more, as
+// each box is passed by on its bounds alone and a million labels need fewer nodes.
+constexpr size_t kLeafItems = 16, kLeafBoxes = 32;
 
 // A bound is taken a little short of itself, so that rounding in it can never hide a nearer
 // item: the exact comparisons are those on the items themselves.
@@ -73,7 +76,7 @@ void PermuteInPlace(std::vector<Item>& items, std::vector<Key>& order) {
 // log₂ n levels. The halving moves only the centres and the items' places; the items are moved
 // once at the end, in place, and the nodes' boxes are made from the leaves up. `Of` reads an
 // item: its Low, High and Centre along a side, its Widest and its Index.
-template <size_t Dims, size_t SplitDims, typename Of, typename Item>
+template <size_t Dims, size_t SplitDims, size_t LeafItems, typename Of, typename Item>
 std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{}) {
     std::vector<Node<Dims>> nodes;
     if (items.empty()) return nodes;
@@ -98,12 +101,12 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
         else
             return keys[i].centre[d];
     };
-    nodes.reserve(4 * (items.size() / kLeafItems + 1));
+    nodes.reserve(4 * (items.size() / LeafItems + 1));
     nodes.push_back({});
     nodes[0].end = items.size();
     for (size_t k = 0; k < nodes.size(); ++k) {
         const size_t begin = nodes[k].begin, end = nodes[k].end;
-        if (end - begin <= kLeafItems) continue;
+        if (end - begin <= LeafItems) continue;
         double low[SplitDims], high[SplitDims];
         for (size_t d = 0; d < SplitDims; ++d) low[d] = kInfinity, high[d] = -kInfinity;
         for (size_t i = begin; i < end; ++i) {
@@ -208,7 +211,7 @@ void FindNeighbours(size_t count, const std::function<SleeveAt(size_t)>& sleeve,
         const SleeveAt at = sleeve(i);
         items[i] = {{at.x, at.y, at.height}, at.diameter, static_cast<uint32_t>(i)};
     }
-    const std::vector<Node<3>> nodes = BuildTree<3, 3, SleeveOf>(items);
+    const std::vector<Node<3>> nodes = BuildTree<3, 3, kLeafItems, SleeveOf>(items);
 
     // No sleeve of a node can come nearer than its box allows with its widest diameter.
     auto bound = [&](const SleeveItem& s, const Node<3>& node) {
@@ -283,17 +286,17 @@ namespace {
 // point two sides more.
 struct EntryOf {
     using Entry = PlanBoxIndex::Entry;
-    static constexpr bool kSplitItems = false;
+    static constexpr bool kSplitItems = true;  // 24 bytes, as a key
     const std::function<exchange::PlanPoint(size_t)>& start_of;
     double Start(const Entry& e, size_t d) const {
         const exchange::PlanPoint p = start_of(e.index);
         return d == 2 ? p.x : p.y;
     }
-    double Low(const Entry& e, size_t d) const { return d == 0 ? e.box.left : d == 1 ? e.box.bottom : Start(e, d); }
-    double High(const Entry& e, size_t d) const { return d == 0 ? e.box.right : d == 1 ? e.box.top : Start(e, d); }
+    double Low(const Entry& e, size_t d) const { return d == 0 ? e.left : d == 1 ? e.bottom : Start(e, d); }
+    double High(const Entry& e, size_t d) const { return d == 0 ? e.right : d == 1 ? e.top : Start(e, d); }
     // Along x and y alone.
     static double Centre(const Entry& e, size_t d) {
-        const double c = d == 0 ? e.box.left + e.box.right : e.box.bottom + e.box.top;  // twice the middle: the same order
+        const double c = d == 0 ? double{e.left} + e.right : double{e.bottom} + e.top;  // twice the middle: the same order
         return std::isnan(c) ? 0 : c;  // a box from -∞ to ∞: any place will do, its bounds tell the rest
     }
     static double Widest(const Entry& e) { return e.reach; }
@@ -301,16 +304,15 @@ struct EntryOf {
 };
 
 bool NoBounds(const PlanBoxIndex::Entry& e, exchange::PlanPoint start) {
-    return std::isnan(e.box.left + e.box.bottom + e.box.right + e.box.top + start.x + start.y);
+    return std::isnan(double{e.left} + e.bottom + e.right + e.top + start.x + start.y);
 }
 
 // Boxes of other bounds, start or reach are never alike: only the others are asked about.
 bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b,
                const std::function<exchange::PlanPoint(size_t)>& start_of, const std::function<bool(size_t, size_t)>& alike) {
-    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
-    if (!(bits(a.box.left) == bits(b.box.left) && bits(a.box.bottom) == bits(b.box.bottom) &&
-          bits(a.box.right) == bits(b.box.right) && bits(a.box.top) == bits(b.box.top) && bits(a.reach) == bits(b.reach) &&
-          a.exact == b.exact))
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    if (!(bits(a.left) == bits(b.left) && bits(a.bottom) == bits(b.bottom) && bits(a.right) == bits(b.right) &&
+          bits(a.top) == bits(b.top) && bits(a.reach) == bits(b.reach) && a.exact == b.exact))
         return false;
     const exchange::PlanPoint p = start_of(a.index), q = start_of(b.index);
     return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && alike(a.index, b.index);
@@ -319,7 +321,7 @@ bool SameEntry(const PlanBoxIndex::Entry& a, const PlanBoxIndex::Entry& b,
 std::vector<PlanBoxIndex::Entry> EntriesOf(std::span<const PlanBox> boxes) {
     std::vector<PlanBoxIndex::Entry> entries(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i)
-        entries[i] = {boxes[i], 0, static_cast<uint32_t>(i), true};
+        entries[i] = PlanBoxIndex::Entry::Of(boxes[i], 0, i, true);
     return entries;
 }
 
@@ -336,7 +338,7 @@ PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<excha
         if (loose(e)) loose_.push_back(e);
     if (!loose_.empty()) entries.erase(std::remove_if(entries.begin(), entries.end(), loose), entries.end());
     entries_ = std::move(entries);
-    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2>(entries_, EntryOf{start_of});
+    const std::vector<brenvik::sleeve_list::Node<4>> nodes = BuildTree<4, 2, kLeafBoxes>(entries_, EntryOf{start_of});
     nodes_.resize(nodes.size());
     // The halves follow their node: from the last node back, each node's halves are known.
     for (size_t k = nodes.size(); k-- > 0;) {
@@ -368,15 +370,44 @@ PlanBoxIndex::PlanBoxIndex(std::vector<Entry> entries, const std::function<excha
     }
 }
 
+namespace {
+
+// A float at most v, and one at least v: the nearest where v is one; NaN stays NaN.
+float Down(double v) {
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+    if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    const auto f = static_cast<float>(v);
+    return f > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float Up(double v) { return -Down(-v); }
+
+}  // namespace
+
+static_assert(sizeof(PlanBoxIndex::Entry) == 24);
+
+PlanBoxIndex::Entry PlanBoxIndex::Entry::Of(const PlanBox& bounds, double reach, size_t index, bool exact) {
+    if (index >= (size_t{1} << 31)) throw std::length_error("boxes");
+    Entry e;
+    e.left = Down(bounds.left);
+    e.bottom = Down(bounds.bottom);
+    e.right = Up(bounds.right);
+    e.top = Up(bounds.top);
+    e.reach = Up(reach);
+    e.index = static_cast<uint32_t>(index) & 0x7FFFFFFF;
+    e.exact = exact ? 1 : 0;
+    return e;
+}
+
 PlanBoxIndex::PlanBoxIndex(PlanBoxIndex&&) noexcept = default;
 PlanBoxIndex& PlanBoxIndex::operator=(PlanBoxIndex&&) noexcept = default;
 PlanBoxIndex::~PlanBoxIndex() = default;
 
-void PlanBoxIndex::Within(const PlanBox& box, double limit, std::vector<size_t>& found) const {
+void PlanBoxIndex::Within(std::span<const PlanBox> boxes, const PlanBox& box, double limit,
+                          std::vector<size_t>& found) const {
     found.clear();
     Search([&](const Region& r) { return Distance(box, r.boxes) * kShort > limit ? kNever : Promise{}; },
            [&](const Entry& e) {
-               if (Distance(box, e.box) <= limit) found.push_back(e.index);
+               if (Distance(box, boxes[e.index]) <= limit) found.push_back(e.index);
                return true;
            });
     std::sort(found.begin(), found.end());

@@ -58,12 +58,18 @@ double Distance(const PlanBox& a, const PlanBox& b);
 // than the others it may stand from what finds it.
 class PlanBoxIndex {
 public:
-    // A box as the index holds it; its start point is the caller's, known by its index.
+    // A box as the index holds it: its bounds and reach rounded outward to floats, all a search
+    // needs to pass it by, in half the room (what decides is the caller's own box and reach); its
+    // start point is the caller's, known by its index.
     struct Entry {
-        PlanBox box;
-        double reach = 0;    // 0 or more, finite
-        uint32_t index = 0;  // what the caller knows it by
-        bool exact = false;  // the box is its bounds (an upright text's), not only within them
+        float left = 0, bottom = 0, right = 0, top = 0;
+        float reach = 0;             // 0 or more
+        uint32_t index : 31 = 0;     // what the caller knows it by
+        uint32_t exact : 1 = 0;      // the box is its bounds (an upright text's), not only within them
+
+        // The reach must be 0 or more, finite; the index below 2³¹.
+        static Entry Of(const PlanBox& bounds, double reach, size_t index, bool exact);
+        PlanBox Box() const { return {left, bottom, right, top}; }
     };
     // What a search sees of a part of the tree before it goes in.
     struct Region {
@@ -86,16 +92,16 @@ public:
     PlanBoxIndex(std::vector<Entry> entries, const std::function<exchange::PlanPoint(size_t)>& start_of,
                  const std::function<bool(size_t, size_t)>& alike = nullptr);
 
-    // Replaces `found` with the index of every box whose distance to `box` is at most `limit`,
-    // in their order.
-    void Within(const PlanBox& box, double limit, std::vector<size_t>& found) const;
+    // Replaces `found` with the index of every box of `boxes`, those the index was made of, whose
+    // distance to `box` is at most `limit`, in their order.
+    void Within(std::span<const PlanBox> boxes, const PlanBox& box, double limit, std::vector<size_t>& found) const;
 
     // Whether no box of the region, or the entry's box, widened by its reach, comes within
     // `limit` of `box` along x or along y.
     static bool Apart(const Region& r, const PlanBox& box, double limit) {
         return Apart(r.boxes, r.reach, box, limit);
     }
-    static bool Apart(const Entry& e, const PlanBox& box, double limit) { return Apart(e.box, e.reach, box, limit); }
+    static bool Apart(const Entry& e, const PlanBox& box, double limit) { return Apart(e.Box(), e.reach, box, limit); }
 
     // Whether a search sees each of the boxes alike, or only the first.
     enum class Alike { Each, First };

@@ -17,33 +17,15 @@ constexpr double kLargestPlace = 1e14;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-std::vector<size_t> LabelTexts(const SleeveList& list) {
-    std::vector<size_t> texts;
-    texts.reserve(list.rows.size());
-    for (const Sleeve& s : list.rows) texts.push_back(s.text);
-    std::sort(texts.begin(), texts.end());
-    return texts;
-}
-
-LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<size_t>& texts) {
-    std::vector<exchange::TextBox> boxes;
-    boxes.reserve(texts.size());
-    for (size_t t : texts) boxes.push_back(selection.Box(t));
-    return LabelBoxes(std::move(boxes), kNumberReach);
-}
-
-// Which of the labels each of `count` texts is (0 for the others).
-std::vector<uint32_t> LabelOfText(size_t count, const std::vector<size_t>& labels) {
-    std::vector<uint32_t> label_of_text(count, 0);
-    for (size_t l = 0; l < labels.size(); ++l) label_of_text[labels[l]] = static_cast<uint32_t>(l);
-    return label_of_text;
+LabelBoxes LabelBoxesOf(const exchange::Selection& selection, const std::vector<uint32_t>& texts) {
+    return LabelBoxes(texts.size(), [&](size_t l) { return selection.Box(texts[l]); }, kNumberReach);
 }
 
 // Every text but the labels that stands somewhere in the drawing; texts_done() once they are read.
-ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<size_t>& labels,
+ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<uint32_t>& labels,
                       const std::function<void()>& texts_done) {
-    std::vector<exchange::TextBox> boxes;
-    boxes.reserve(selection.texts.size() - labels.size());  // not grown by doubling
+    HeldBoxes boxes;
+    boxes.Reserve(selection.texts.size() - labels.size());  // not grown by doubling
     for (size_t i = 0, l = 0; i < selection.texts.size(); ++i) {
         if (l < labels.size() && labels[l] == i) {
             ++l;
@@ -51,7 +33,7 @@ ClearBoxes OtherBoxes(const exchange::Selection& selection, const std::vector<si
         }
         const exchange::TextBox box = selection.Box(i);
         if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.length) && std::isfinite(box.height))
-            boxes.push_back(box);
+            boxes.Add(box);
     }
     if (texts_done) texts_done();
     return ClearBoxes(std::move(boxes));
@@ -66,14 +48,10 @@ double WrittenCoordinate(double v) {
 
 NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list,
                            const std::function<void()>& texts_done)
-    : NumberPlaces(selection, list, LabelTexts(list), texts_done) {}
-
-NumberPlaces::NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts,
-                           const std::function<void()>& texts_done)
-    : labels_(list.boxes && list.boxes->Size() == texts.size() ? list.boxes
-                                                                 : std::make_shared<const LabelBoxes>(LabelBoxesOf(selection, texts))),
-      label_of_text_(LabelOfText(selection.texts.size(), texts)),
-      others_(OtherBoxes(selection, texts, texts_done)) {}
+    : labels_(list.boxes && list.boxes->Size() == list.label_texts.size()
+                  ? list.boxes
+                  : std::make_shared<const LabelBoxes>(LabelBoxesOf(selection, list.label_texts))),
+      others_(OtherBoxes(selection, list.label_texts, texts_done)) {}
 
 void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection) {
     others_.Forget();
@@ -82,7 +60,7 @@ void NumberPlaces::Place(SleeveList& list, const exchange::JwcTempData& host, co
         row.place = Sleeve::kNoPlace;
         if (row.number_drawn || row.state >= selection.states.size()) continue;
         const exchange::TextType type = exchange::TextTypeOf(host, selection, selection.states[row.state]);
-        const size_t own = label_of_text_[row.text];
+        const size_t own = row.label;
         const exchange::TextBox& label = labels_->Box(own);
         const double h = label.height;
         if (!type.error.empty() || !(h > 0) || !(type.size.height > 0) || !(type.size.width > 0)) continue;

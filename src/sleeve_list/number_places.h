@@ -40,11 +40,7 @@ public:
     void Place(SleeveList& list, const exchange::JwcTempData& host, const exchange::Selection& selection);
 
 private:
-    NumberPlaces(const exchange::Selection& selection, const SleeveList& list, const std::vector<size_t>& texts,
-                 const std::function<void()>& texts_done);
-
     std::shared_ptr<const LabelBoxes> labels_;  // the labels' boxes in the host's order, with their reach
-    std::vector<uint32_t> label_of_text_;  // which of them each selected text is
     ClearBoxes others_;                    // every other text, then the new numbers placed
     Around labels_around_, others_around_;  // about a label's places, kept for their room
 };

@@ -3,6 +3,7 @@
 #include "sleeve_list/sleeve_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -16,6 +17,9 @@
 #include "text/number.h"
 
 namespace brenvik::sleeve_list {
+
+static_assert(sizeof(Sleeve) == 104);
+
 namespace {
 
 bool Digits(std::u16string_view s) {
@@ -24,6 +28,10 @@ bool Digits(std::u16string_view s) {
 
 // Digits, optionally after one leading minus, as the dialog writes the centre height and depth.
 bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s[0] == u'-' ? 1 : 0)); }
+
+// A measure's place among those a float does not hold is kept as a float that is not a number: all
+// its exponent bits set and some of the others, the positive ones first, then the negative.
+constexpr uint32_t kNotANumber = 0x7F800000, kSign = 0x80000000, kPlaces = 0x7FFFFF;
 
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
@@ -47,22 +55,20 @@ double DiameterValue(std::u16string_view diameter) { return text::Val(diameter.s
 
 // A label as the list reads it: the tally's label, with whole numbers for its heights.
 std::optional<Sleeve> ReadLabel(const exchange::SelectedText& t, std::u16string_view text, SharedTexts& diameters,
-                                SharedTexts& types) {
+                                SharedTexts& types, SleeveList& list) {
     if (!Within(t.x) || !Within(t.y)) return std::nullopt;
     std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text);
     if (!parts || !WholeNumber(parts->centre_height)) return std::nullopt;
     std::u16string_view depth = parts->centre_depth;
     if (depth.empty() || depth[0] != u'-' || !WholeNumber(depth.substr(1))) return std::nullopt;
-    Sleeve s;
-    s.x = t.x;
-    s.y = t.y;
     const double diameter = DiameterValue(parts->diameter);
-    s.length = text::Val(*parts->pipe_length);
-    s.height = text::Val(parts->centre_height);
-    s.depth = text::Val(depth.substr(1));
+    const double height = text::Val(parts->centre_height), below = text::Val(depth.substr(1));
     // A sleeve of no diameter has no spacing to keep.
-    if (!(diameter > 0) || !Within(diameter) || !Within(s.height) || !Within(s.depth))
-        return std::nullopt;
+    if (!(diameter > 0) || !Within(diameter) || !Within(height) || !Within(below)) return std::nullopt;
+    Sleeve s;
+    s.length = list.Keep(text::Val(*parts->pipe_length));
+    s.height = list.Keep(height);
+    s.depth = list.Keep(below);
     s.diameter = diameters.Place(parts->diameter);
     s.type = types.Place(parts->pipe_type);
     return s;
@@ -127,7 +133,7 @@ void FindNeighbours(SleeveList& list) {
         rows.size(),
         [&](size_t i) {
             const Sleeve& s = rows[i];
-            return SleeveAt{s.centre_x, s.centre_y, s.height, list.SpacingDiameter(s)};
+            return SleeveAt{s.centre_x, s.centre_y, list.Height(s), list.SpacingDiameter(s)};
         },
         [&](size_t i, const Neighbour& found) {
             if (found.row != Neighbour::kNone) rows[i].neighbour = static_cast<uint32_t>(found.row);
@@ -147,7 +153,7 @@ void OrderAndCheck(SleeveList& list) {
     Permute(list.rows, order);
     std::vector<size_t>().swap(order);  // not "= {}", which would keep its room
     std::vector<Sleeve>& rows = list.rows;
-    for (Sleeve& s : rows) s.neighbour.reset();
+    for (Sleeve& s : rows) s.neighbour = Sleeve::kNone;
     FindNeighbours(list);
     list.too_close = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -156,7 +162,7 @@ void OrderAndCheck(SleeveList& list) {
         s.verdict = Verdict::Ok;
         if (shared)
             s.verdict = Verdict::DuplicateNumber;
-        else if (s.neighbour && list.Distance(s) < list.Required(s))
+        else if (s.HasNeighbour() && list.Distance(s) < list.Required(s))
             s.verdict = Verdict::TooClose;
         if (s.verdict == Verdict::TooClose) ++list.too_close;
     }
@@ -178,19 +184,27 @@ std::vector<std::u16string> PlaceAsDrawn(const exchange::Selection& selection, c
     for (const ShortText& t : short_texts) names.push_back({selection.Box(t.text), t.value, t.sleeve_number});
     const Grid grid = FindGrid(selection.lines, selection.circles, names);
     const std::vector<DrawnRectangle> rectangles = FindRectangles(selection.lines);
-    const std::vector<SleeveSpot> placed = PlaceSleeves(
+    // Every label at its start point, but where it has a drawn shape.
+    for (size_t l = 0; l < labels.size(); ++l) {
+        const exchange::PlanPoint at = boxes.Start(l);
+        labels[l].centre_x = at.x;
+        labels[l].centre_y = at.y;
+    }
+    PlaceSleeves(
         labels.size(), [&](size_t l) { return LabelSpot{boxes.Box(l), diameter_values[labels[l].diameter]}; }, selection.circles,
-        rectangles, grid.bubbles);
+        rectangles, grid.bubbles, [&](size_t l, const SleeveSpot& spot) {
+            Sleeve& s = labels[l];
+            s.source = spot.source;
+            s.centre_x = spot.centre.x;
+            s.centre_y = spot.centre.y;
+            s.drawn_diameter = spot.drawn_diameter;
+        });
     auto mark = [&](const GridOffset& o) {
         return o.line ? GridMark{static_cast<int32_t>(o.line - grid.lines.data()), o.offset} : GridMark{};
     };
     for (size_t l = 0; l < labels.size(); ++l) {
         Sleeve& s = labels[l];
-        s.source = placed[l].source;
-        s.centre_x = placed[l].centre.x;
-        s.centre_y = placed[l].centre.y;
-        s.drawn_diameter = placed[l].drawn_diameter;
-        const GridPlace on_grid = PlaceOnGrid(grid, placed[l].centre);
+        const GridPlace on_grid = PlaceOnGrid(grid, {s.centre_x, s.centre_y});
         s.grid_x = mark(on_grid.x);
         s.grid_y = mark(on_grid.y);
     }
@@ -207,14 +221,32 @@ bool SleeveList::CanNumber() const {
 }
 
 double SleeveList::Distance(const Sleeve& row) const {
-    if (!row.neighbour) return 0;
-    const Sleeve& other = rows[*row.neighbour];
-    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, row.height - other.height);
+    if (!row.HasNeighbour()) return 0;
+    const Sleeve& other = rows[row.neighbour];
+    return CentreDistance(row.centre_x - other.centre_x, row.centre_y - other.centre_y, Height(row) - Height(other));
 }
 
 double SleeveList::Required(const Sleeve& row) const {
-    return row.neighbour ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[*row.neighbour])) : 0;
+    return row.HasNeighbour() ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[row.neighbour])) : 0;
 }
+
+Measure SleeveList::Keep(double value) {
+    const auto near = static_cast<float>(value);
+    if (static_cast<double>(near) == value) return {std::bit_cast<uint32_t>(near)};  // the sign of 0 kept too
+    const size_t at = measures.size();
+    if (at >= 2 * static_cast<size_t>(kPlaces)) throw std::length_error("measures");
+    measures.push_back(value);
+    const auto place = static_cast<uint32_t>(at % kPlaces) + 1;
+    return {kNotANumber | (at < kPlaces ? 0 : kSign) | place};
+}
+
+double SleeveList::Value(Measure m) const {
+    if ((m.bits & kNotANumber) != kNotANumber) return std::bit_cast<float>(m.bits);
+    return measures[(m.bits & kPlaces) - 1 + ((m.bits & kSign) ? kPlaces : 0)];
+}
+
+double SleeveList::X(const Sleeve& row) const { return boxes->Start(row.label).x; }
+double SleeveList::Y(const Sleeve& row) const { return boxes->Start(row.label).y; }
 
 size_t SleeveList::NewCount() const {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Sleeve& s) { return !s.number_drawn; }));
@@ -227,7 +259,8 @@ SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Ste
     return list;
 }
 
-SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps) {
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps,
+                          const std::function<void()>& characters_done) {
     const std::vector<exchange::SelectedText>& texts = selection.texts;
     auto step = [&](double done) {
         if (steps) steps(done);
@@ -237,9 +270,16 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     struct Number {
         size_t text;
         int64_t value;
+        size_t chars;  // where its text starts in number_chars
     };
     std::vector<Number> numbers;
-    std::vector<bool> listed(texts.size(), false);  // a label, or the number a label keeps
+    // The numbers' texts one after the other, for those no label keeps: the characters of the
+    // selection are let go of before the labels' boxes are made.
+    std::u16string number_chars;
+    std::vector<uint32_t> other_texts;  // where each of list.not_labels stands among the texts, as they are met
+    std::vector<bool> listed(texts.size(), false);  // a number a label keeps
+    // A row names its text in 32 bits; so many would not fit in memory anyway.
+    if (texts.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("texts");
     // Texts short enough to be a grid line's name, blanks around it and all; none to look at
     // without a chain line.
     constexpr size_t kLongestName = 16;
@@ -248,40 +288,38 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     std::vector<ShortText> short_texts;
     // Room for every text to be a label: a row is never copied as the rows grow.
     labels.reserve(texts.size());
+    list.label_texts.reserve(texts.size());
     SharedTexts diameters(list.diameters), types(list.types);
     std::u16string text;
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i % text::kItemsPerStep == 0) step(0.5 * static_cast<double>(i) / static_cast<double>(texts.size()));
         selection.Text(texts[i], text);
-        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types)) {
-            // A row names its neighbour and its text in 32 bits; so many would not fit in memory anyway.
-            if (labels.size() == std::numeric_limits<uint32_t>::max() || i > std::numeric_limits<uint32_t>::max())
-                throw std::length_error("labels");
-            s->text = static_cast<uint32_t>(i);
+        if (std::optional<Sleeve> s = ReadLabel(texts[i], text, diameters, types, list)) {
+            s->label = static_cast<uint32_t>(labels.size());
             s->state = selection.StateIndex(i);
+            list.label_texts.push_back(static_cast<uint32_t>(i));
             labels.push_back(std::move(*s));
-            listed[i] = true;
             continue;
         }
         std::optional<int64_t> n = ReadNumber(texts[i], text);
         if (n) {
-            numbers.push_back({i, *n});
+            numbers.push_back({i, *n, number_chars.size()});
+            number_chars += text;
             list.numbers.push_back(*n);
+        } else {
+            list.not_labels.push_back(text);
+            other_texts.push_back(static_cast<uint32_t>(i));
         }
         if (chain_lines && text.size() <= kLongestName) short_texts.push_back({i, text, n.has_value()});
     }
+    if (characters_done) characters_done();
     std::sort(list.numbers.begin(), list.numbers.end());
     list.diameter_values.reserve(list.diameters.size());
     for (const std::u16string& d : list.diameters) list.diameter_values.push_back(DiameterValue(d));
 
     // Each number goes to the label nearest to it; a label keeps the smallest.
-    {
-        // Sized once: a million boxes are not copied as they grow.
-        std::vector<exchange::TextBox> boxes;
-        boxes.reserve(labels.size());
-        for (const Sleeve& s : labels) boxes.push_back(selection.Box(s.text));
-        list.boxes = std::make_shared<const LabelBoxes>(std::move(boxes), kNumberReach);
-    }
+    list.boxes = std::make_shared<const LabelBoxes>(
+        labels.size(), [&](size_t l) { return selection.Box(list.label_texts[l]); }, kNumberReach);
     const LabelBoxes& search = *list.boxes;
     constexpr uint32_t kNoNumber = std::numeric_limits<uint32_t>::max();
     std::vector<uint32_t> kept(labels.size(), kNoNumber);  // index into numbers
@@ -301,14 +339,30 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
     }
     // Not "= {}", which would keep their room.
     std::vector<uint32_t>().swap(kept);
+    // The numbers no label keeps join the other texts, in the host's order: merged from the end.
+    size_t other = list.not_labels.size();
+    list.not_labels.resize(other + static_cast<size_t>(std::count_if(
+                                       numbers.begin(), numbers.end(), [&](const Number& n) { return !listed[n.text]; })));
+    for (size_t to = list.not_labels.size(), k = numbers.size(); k > 0;) {
+        const Number& n = numbers[k - 1];
+        if (listed[n.text]) {
+            --k;
+        } else if (other > 0 && other_texts[other - 1] > n.text) {
+            list.not_labels[--to] = std::move(list.not_labels[--other]);
+        } else {
+            const size_t end = k < numbers.size() ? numbers[k].chars : number_chars.size();
+            list.not_labels[--to] = number_chars.substr(n.chars, end - n.chars);
+            --k;
+        }
+    }
     std::vector<Number>().swap(numbers);
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!listed[i]) list.not_labels.push_back(selection.Text(texts[i]));
+    std::u16string().swap(number_chars);
+    std::vector<uint32_t>().swap(other_texts);
 
     std::vector<exchange::PlanPoint> at(labels.size());
     std::vector<double> heights(labels.size());
     for (size_t l = 0; l < labels.size(); ++l) {
-        at[l] = {labels[l].x, labels[l].y};
+        at[l] = search.Start(l);
         const double height = search.Box(l).height;
         heights[l] = height > 0 ? height : 0;  // NaN too
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,34 +43,43 @@ struct GridMark {
 #pragma pack(pop)
 static_assert(sizeof(GridMark) == 12);
 
+// A label's pipe length, centre height or depth in 32 bits: the value itself where a float holds
+// it exactly, as whole millimetres below 2²⁴ do, or else its place in SleeveList::measures (a float
+// that is not a number, which no value read is).
+struct Measure {
+    uint32_t bits = 0;
+};
+
 // A listed label. A floor may hold a million of them: the texts that many labels share (the
-// diameter, the pipe type) stand once in the list, each row holding their place there; the
-// fields stand in an order that leaves no gaps between them.
+// diameter, the pipe type) stand once in the list, each row holding their place there, its start
+// point stands in its box, and the fields stand in an order that leaves no gaps between them.
 struct Sleeve {
+    static constexpr uint32_t kNone = UINT32_MAX;
+
     int64_t number = 0;          // as drawn, or as it would be drawn
-    double x = 0, y = 0;         // the label's start point
-    double length = 0;           // the pipe length
-    double height = 0;           // the centre height above the lower floor level (FL+)
-    double depth = 0;            // the centre depth below the upper floor level
     // Where the sleeve stands: the centre of its drawn circle or rectangle, or else the label's
     // start point; what spacing it needs, and its place on the grid.
     double centre_x = 0, centre_y = 0;
     double drawn_diameter = 0;   // the circle's diameter or the rectangle's short side; 0 for none
     GridMark grid_x, grid_y;     // from the nearest grid line of constant x, and of constant y
-    std::optional<uint32_t> neighbour;  // the row of the other label with the smallest D / R
+    uint32_t neighbour = kNone;  // the row of the other label with the smallest D / R; kNone for none
     uint32_t diameter = 0;       // its text in SleeveList::diameters
     uint32_t type = 0;           // its text in SleeveList::types
     uint32_t state = 0;          // the state it was drawn in (exchange::Selection::states)
     uint32_t reading = 0;        // its place in reading order
-    uint32_t text = 0;           // the label's place among the selected texts; its box is the text's
+    uint32_t label = 0;          // its place among the labels in the host's order: its box's in SleeveList::boxes
     // Where its new number goes, in SleeveList::places; kNoPlace while it has none to draw, or no
     // place qualifies.
     uint32_t place = kNoPlace;
+    Measure length;              // the pipe length
+    Measure height;              // the centre height above the lower floor level (FL+)
+    Measure depth;               // the centre depth below the upper floor level
     CentreSource source = CentreSource::Label;
     bool number_drawn = false;   // the selection holds its number already
     Verdict verdict = Verdict::Ok;
 
     static constexpr uint32_t kNoPlace = UINT32_MAX;
+    bool HasNeighbour() const { return neighbour != kNone; }
 };
 
 class LabelBoxes;
@@ -87,6 +97,18 @@ struct SleeveList {
     // The labels' boxes in the host's order with their reach, as the numbers were found by them:
     // the places of new numbers are found by them too.
     std::shared_ptr<const LabelBoxes> boxes;
+    std::vector<uint32_t> label_texts;        // each label's place among the selected texts, in the host's order
+    std::vector<double> measures;             // the lengths and heights a float does not hold exactly
+
+    // Keeps a length or height for a row.
+    Measure Keep(double value);
+    double Value(Measure m) const;
+    double Length(const Sleeve& row) const { return Value(row.length); }
+    double Height(const Sleeve& row) const { return Value(row.height); }
+    double Depth(const Sleeve& row) const { return Value(row.depth); }
+    // The label's start point.
+    double X(const Sleeve& row) const;
+    double Y(const Sleeve& row) const;
 
     // Some label has no number in the drawing yet.
     bool CanNumber() const;
@@ -122,7 +144,10 @@ inline constexpr double kNumberReach = 2;
 SleeveList BuildSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
 // The same but for the new numbers, the rows' order, the neighbours and the verdicts, which
 // NumberNewLabels(list, std::nullopt) gives: the selection's texts may be let go of before that.
-SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {});
+// characters_done() is called as soon as the texts' characters are no longer needed, before the
+// labels' boxes are made (the window lets go of them there).
+SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Steps& steps = {},
+                          const std::function<void()>& characters_done = nullptr);
 
 // Numbers the labels without a drawn number anew, in reading order from `first`, or after the
 // highest number of the selection when nothing; the rows are put in order again, with their

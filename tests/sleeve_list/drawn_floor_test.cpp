@@ -66,7 +66,7 @@ struct HostFloor {
 // The row of the label that starts at (x, y).
 const Sleeve& RowAt(const SleeveList& list, double x, double y) {
     for (const Sleeve& s : list.rows)
-        if (s.x == x && s.y == y) return s;
+        if (list.X(s) == x && list.Y(s) == y) return s;
     ADD_FAILURE() << "no label at " << x << ", " << y;
     return list.rows.at(0);
 }

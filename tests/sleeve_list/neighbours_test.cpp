@@ -39,7 +39,7 @@ TEST(Neighbours, TheBoxesWithinALimitAreThoseOfComparingEveryBox) {
         for (int q = 0; q < 50; ++q) {
             const PlanBox box = boxes[static_cast<size_t>(q) * 7];
             for (double limit : {0.0, 500.0, 5000.0}) {
-                index.Within(box, limit, found);
+                index.Within(boxes, box, limit, found);
                 std::vector<size_t> want;
                 for (size_t i = 0; i < boxes.size(); ++i)
                     if (Distance(box, boxes[i]) <= limit) want.push_back(i);
@@ -48,7 +48,7 @@ TEST(Neighbours, TheBoxesWithinALimitAreThoseOfComparingEveryBox) {
         }
     }
     std::vector<size_t> found = {7};
-    PlanBoxIndex().Within({0, 0, 1, 1}, 10, found);
+    PlanBoxIndex().Within({}, {0, 0, 1, 1}, 10, found);
     EXPECT_TRUE(found.empty());
 }
 

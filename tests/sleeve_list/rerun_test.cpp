@@ -172,7 +172,7 @@ ListRun RunList(const Drawing& d, const HostState& current) {
 std::map<size_t, int64_t> Kept(const SleeveList& list) {
     std::map<size_t, int64_t> kept;
     for (const Sleeve& s : list.rows)
-        if (s.number_drawn) kept[s.text] = s.number;
+        if (s.number_drawn) kept[list.label_texts[s.label]] = s.number;
     return kept;
 }
 
@@ -210,7 +210,7 @@ TEST(NumberingRerun, EveryLabelKeepsItsNumberAndNothingIsDrawnAgain) {
         ASSERT_EQ(first.out.error, u"");
         ASSERT_EQ(first.out.notice, u"");  // every label has its place
         std::map<size_t, int64_t> numbers;
-        for (const Sleeve& s : first.list.rows) numbers[s.text] = s.number;
+        for (const Sleeve& s : first.list.rows) numbers[first.list.label_texts[s.label]] = s.number;
 
         if (first.list.CanNumber()) {
             ++drawn_layouts;
@@ -242,7 +242,7 @@ TEST(NumberingRerun, EveryLabelKeepsItsNumberAndNothingIsDrawnAgain) {
         EXPECT_EQ(added.list.NewCount(), 2u);
         EXPECT_EQ(added.out.notice, u"");
         std::map<size_t, int64_t> all;
-        for (const Sleeve& s : added.list.rows) all[s.text] = s.number;
+        for (const Sleeve& s : added.list.rows) all[added.list.label_texts[s.label]] = s.number;
         // The new ones in reading order.
         const size_t first_added = d.entities.size() - 2;
         const bool upward = last.y - before.y > 0 || (last.y == before.y && last.x - before.x < 0);
@@ -299,7 +299,7 @@ TEST(NumberingRerun, TwoLabelsTwoHeightsApartAreNumberedOnce) {
             SourceResult read = ReadListSource(text::EncodeLines(lines));
             SleeveList list = PlacedList(read.source);
             ASSERT_EQ(list.rows.size(), 2u) << c.what;
-            EXPECT_EQ(list.rows[0].y, 1600) << c.what;
+            EXPECT_EQ(list.Y(list.rows[0]), 1600) << c.what;
             EXPECT_EQ(list.rows[0].number, 1) << c.what;
             EXPECT_EQ(list.rows[1].number, 2) << c.what;
             EXPECT_TRUE(list.not_labels.empty()) << c.what;

@@ -80,10 +80,10 @@ TEST(SleeveList, ReadsLabelsAsTheTallyDoesWithWholeHeights) {
     const Sleeve& s = list.rows.at(0);
     EXPECT_EQ(list.Diameter(s), u"φ100");
     EXPECT_EQ(list.DiameterValue(s), 100);
-    EXPECT_EQ(s.length, 245);
+    EXPECT_EQ(list.Length(s), 245);
     EXPECT_EQ(list.Type(s), u"(R)");
-    EXPECT_EQ(s.height, -2500);
-    EXPECT_EQ(s.depth, -600);
+    EXPECT_EQ(list.Height(s), -2500);
+    EXPECT_EQ(list.Depth(s), -600);
 }
 
 TEST(SleeveList, ANumberBelongsToTheLabelWhoseBoxIsNearestWithinTwoOfItsHeights) {
@@ -155,7 +155,7 @@ TEST(SleeveList, OnEqualDistanceTheNearerStartPointThenTheFirstLabelTakesTheNumb
 TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber) {
     SleeveList list = Build(
         std::vector<Placed>{
-            At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
+            At(-9000, 0, u"Y1通り"), At(0, 0, Label()), At(0, 375, u"S-9"), At(10, 375, u"S-4"), At(20, 375, u"S-4"),
             At(4000, 0, Label(u"φ150")), At(3500, 0, u"S-2"),  // before the second label, after the first
             At(9000, 0, u"X1通り"),
         },
@@ -163,7 +163,7 @@ TEST(SleeveList, ALabelKeepsTheSmallerOfTwoNumbersAndTheNearerLabelTakesANumber)
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{2, 4}));
     EXPECT_EQ(list.Diameter(list.rows[0]), u"φ150");
     // The other numbers, for the user to find and delete, in the host's order among the notes.
-    EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"S-9", u"S-4", u"X1通り"}));
+    EXPECT_EQ(list.not_labels, (std::vector<std::u16string>{u"Y1通り", u"S-9", u"S-4", u"X1通り"}));
     EXPECT_FALSE(list.CanNumber());
 }
 
@@ -185,7 +185,7 @@ TEST(SleeveList, NewNumbersFollowTheHighestInReadingOrder) {
     SleeveList list = Build(texts, kHeight);
     ASSERT_EQ(list.rows.size(), 8u);
     std::vector<std::pair<double, double>> at;
-    for (const Sleeve& s : list.rows) at.push_back({s.x, s.y});
+    for (const Sleeve& s : list.rows) at.push_back({list.X(s), list.Y(s)});
     EXPECT_EQ(at, (std::vector<std::pair<double, double>>{
                       {0, 1000}, {1000, 1200}, {-100, 700}, {200, 800}, {200, 700}, {200, 700}, {500, 900}, {0, 300}}));
     EXPECT_EQ(Numbers(list), (std::vector<int64_t>{13, 14, 15, 16, 17, 18, 19, 20}));
@@ -276,7 +276,7 @@ TEST(SleeveList, WithoutATextHeightNoNumberBelongsAndRowsAreLevels) {
             height);
         ASSERT_EQ(list.rows.size(), 3u);
         EXPECT_EQ(list.not_labels, std::vector<std::u16string>{u"S-1"});
-        EXPECT_EQ(list.rows[0].y, 1);  // a row of its own
+        EXPECT_EQ(list.Y(list.rows[0]), 1);  // a row of its own
         EXPECT_EQ(list.rows[0].number, 2);
     }
 }
@@ -312,13 +312,13 @@ TEST(SleeveList, TheNeighboursAreThoseThatComparingEveryPairFinds) {
             for (size_t j = 0; j < list.rows.size(); ++j) {
                 if (j == i) continue;
                 const Sleeve& o = list.rows[j];
-                double d = std::sqrt((s.x - o.x) * (s.x - o.x) + (s.y - o.y) * (s.y - o.y) +
-                                     (s.height - o.height) * (s.height - o.height));
+                const double dx = list.X(s) - list.X(o), dy = list.Y(s) - list.Y(o), dh = list.Height(s) - list.Height(o);
+                double d = std::sqrt(dx * dx + dy * dy + dh * dh);
                 double ratio = d / (1.5 * (list.DiameterValue(s) + list.DiameterValue(o)));
                 if (ratio < best) best = ratio, nearest = j;
             }
-            ASSERT_TRUE(s.neighbour) << layout << " " << i;
-            EXPECT_EQ(*s.neighbour, nearest) << layout << " " << i;
+            ASSERT_TRUE(s.HasNeighbour()) << layout << " " << i;
+            EXPECT_EQ(s.neighbour, nearest) << layout << " " << i;
         }
     }
 }
