@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s.number_drawn) ++drawn;
         if (r > 0 && list.rows[r - 1].number > s.number) __builtin_trap();  // rows by number
         if (s.number < 1) __builtin_trap();
-        if (s.neighbour) {
-            if (*s.neighbour >= list.rows.size() || *s.neighbour == r) __builtin_trap();
+        if (s.HasNeighbour()) {
+            if (s.neighbour >= list.rows.size() || s.neighbour == r) __builtin_trap();
             const double distance = list.Distance(s), required = list.Required(s);
             if (!std::isfinite(distance) || !(required > 0) || !std::isfinite(required)) __builtin_trap();
         } else if (list.rows.size() > 1) {
@@ -68,14 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool shared = (r > 0 && list.rows[r - 1].number == s.number) ||
                       (r + 1 < list.rows.size() && list.rows[r + 1].number == s.number);
         Verdict want = shared ? Verdict::DuplicateNumber
-                              : s.neighbour && list.Distance(s) < list.Required(s) ? Verdict::TooClose : Verdict::Ok;
+                              : s.HasNeighbour() && list.Distance(s) < list.Required(s) ? Verdict::TooClose : Verdict::Ok;
         if (s.verdict != want) __builtin_trap();
         if (s.verdict == Verdict::TooClose) ++too_close;
         RowCells(list, s);
         // The sleeve stands at its label's start or at a shape of its size; its grid marks name
         // grid lines, at whole millimetres.
         if (s.source == CentreSource::Label) {
-            if (s.centre_x != s.x || s.centre_y != s.y || s.drawn_diameter != 0) __builtin_trap();
+            if (s.centre_x != list.X(s) || s.centre_y != list.Y(s) || s.drawn_diameter != 0) __builtin_trap();
         } else if (!SleeveSize(s.drawn_diameter, list.DiameterValue(s)) || !std::isfinite(s.centre_x) ||
                    !std::isfinite(s.centre_y)) {
             __builtin_trap();
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!place) continue;
         if (s.number_drawn) __builtin_trap();
         for (size_t i = 0; i < selection.texts.size(); ++i)
-            if (i != s.text && exchange::Distance(*place, selection.Box(i)) <= 0) __builtin_trap();
+            if (i != list.label_texts[s.label] && exchange::Distance(*place, selection.Box(i)) <= 0) __builtin_trap();
     }
     for (const std::u16string& line : out.lines) {
         for (char16_t c : line)
