@@ -19,6 +19,16 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
     return result;
 }
 
+CountResult Counted(exchange::HostSelectionResult read, LabelCounter& counter) {
+    CountResult result;
+    SourceResult source = FromSelection(std::move(read));
+    result.error = source.error;
+    if (result.error != exchange::JwcTempError::None) return result;
+    result.source = {std::move(source.source), counter.Finish()};
+    result.source.source.selection.taker = nullptr;  // the counter is done
+    return result;
+}
+
 }  // namespace
 
 // The tally needs the texts alone, and their start points only without a range.
@@ -30,6 +40,16 @@ SourceResult ReadTallySource(std::string_view bytes) {
 
 SourceResult ReadTallySourceFile(const text::Steps& steps) {
     return FromSelection(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep));
+}
+
+CountResult CountTallySource(std::string_view bytes) {
+    LabelCounter counter;
+    return Counted(exchange::ReadHostSelection(bytes, std::numeric_limits<double>::infinity(), kKeep, &counter), counter);
+}
+
+CountResult CountTallySourceFile(const text::Steps& steps) {
+    LabelCounter counter;
+    return Counted(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep, &counter), counter);
 }
 
 }  // namespace brenvik::tally
