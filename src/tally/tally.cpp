@@ -77,6 +77,10 @@ std::u16string Joined(std::u16string_view before, std::string_view bytes, std::u
 // The groups as their texts give them, one text at a time.
 class LabelCounter::Groups {
 public:
+    Groups() = default;
+    Groups(const Groups&) = delete;  // it points into itself
+    Groups& operator=(const Groups&) = delete;
+
     void Add(std::u16string_view text) {
         if (std::optional<sleeve::LabelParts> parts = sleeve::ReadDrawnLabel(text)) {
             groups_.push_back({KeyOf(std::move(parts->diameter), text::Val(*parts->pipe_length), std::move(parts->pipe_type)), 1});
@@ -95,7 +99,9 @@ public:
         Words words{};
         if (bytes.size() <= kSeenBytes) {
             words = WordsOf(bytes.data(), bytes.size());
-            seen = &seen_[PlaceOf(words, bytes.size())];
+            // Most often the text before it again.
+            seen = last_->size == bytes.size() && Same(last_->words, words) ? last_ : &seen_[PlaceOf(words, bytes.size())];
+            last_ = seen;
         }
         if (seen && seen->size == bytes.size() && Same(seen->words, words)) {
             if (seen->count) {
@@ -239,6 +245,7 @@ private:
     std::u16string buffer_;
     static constexpr unsigned kSeenPlacesLog2 = 8;
     std::array<Seen, size_t{1} << kSeenPlacesLog2> seen_{};
+    Seen* last_ = seen_.data();
 };
 
 LabelCounter::LabelCounter() : groups_(std::make_unique<Groups>()) {}
