@@ -1,4 +1,5 @@
-// The tally's view of the interchange reader's selection: the texts, and where they stand.
+// The tally's view of the interchange reader's selection: the texts and where they stand, or the
+// texts counted as they are read.
 #include "tally/tally_source.h"
 
 #include <utility>
@@ -36,10 +37,6 @@ constexpr exchange::Selection::Keep kKeep = exchange::Selection::Keep::Texts;
 
 SourceResult ReadTallySource(std::string_view bytes) {
     return FromSelection(exchange::ReadHostSelection(bytes, std::numeric_limits<double>::infinity(), kKeep));
-}
-
-SourceResult ReadTallySourceFile(const text::Steps& steps) {
-    return FromSelection(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep));
 }
 
 CountResult CountTallySource(std::string_view bytes) {

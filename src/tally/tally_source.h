@@ -26,9 +26,6 @@ struct SourceResult {
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
 SourceResult ReadTallySource(std::string_view bytes);
 
-// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
-SourceResult ReadTallySourceFile(const text::Steps& steps = {});
-
 // The source with its texts counted as they were read (CountLabels' tally); the selection keeps none.
 struct CountedSource {
     TallySource source;
