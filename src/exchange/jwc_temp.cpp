@@ -358,15 +358,15 @@ bool TakeText(std::string_view bytes, Selection& selection) {
     return true;
 }
 
-// A range selection of many texts makes these lines the most frequent of those read. A selection
-// takes every "ch " and "cv " text with its start point and direction, the second to fifth fields
-// before the quote, in the state in force.
 // Whether a text line fits the entries a selection keeps; a longer one is no host's.
 bool Fits(std::string_view bytes, const Selection& selection) {
     return bytes.size() <= TextRef::kMaxSize && selection.bytes.size() + bytes.size() <= TextRef::kMaxBegin &&
            selection.characters.size() + bytes.size() <= TextRef::kMaxBegin;
 }
 
+// A range selection of many texts makes these lines the most frequent of those read. A selection
+// takes every "ch " and "cv " text with its start point and direction, the second to fifth fields
+// before the quote, in the state in force.
 void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
     if (!Fits(bytes, selection)) {
