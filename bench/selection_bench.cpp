@@ -145,9 +145,10 @@ void BM_FloorReadAndKeepTextPlaces(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReadAndKeepTextPlaces)->Unit(benchmark::kMillisecond);
 
-// The least a single pass storing only what the tally needs can do: every line found by the
-// program's own line reader, and of each text line the text after its quote kept with where it
-// stands, in storage reserved from the file's size as the tally's reading reserves it.
+// A single pass keeping every text: every line found by the program's own line reader, and of each
+// text line the text after its quote kept with where it stands, in storage reserved from the
+// file's size. What the tally's reading would cost at the least if it kept the texts to count them
+// afterwards.
 void BM_FloorReadAndKeepTexts(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
@@ -173,15 +174,17 @@ void BM_FloorReadAndKeepTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReadAndKeepTexts)->Unit(benchmark::kMillisecond);
 
-// The tally's reading: the header, every selected text as the count takes it, and the extent of
-// their start points.
+// The tally's reading: the header, every selected text counted as it is read, the texts that are
+// no label kept, and the extent of their start points.
 void BM_ReadTallySelection(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
-        tally::SourceResult read = tally::ReadTallySourceFile();
-        if (read.source.selection.TextCount() < kTexts * 100'000) state.SkipWithError("the texts were not all read");
-        benchmark::DoNotOptimize(read.source.selection.refs.data());
-        benchmark::DoNotOptimize(read.source.text_extent);
+        tally::CountResult read = tally::CountTallySourceFile();
+        const tally::Tally& t = read.source.tally;
+        if (t.counted + t.numbers + static_cast<int64_t>(t.not_labels.size()) < static_cast<int64_t>(kTexts * 100'000))
+            state.SkipWithError("the texts were not all counted");
+        benchmark::DoNotOptimize(t.rows.data());
+        benchmark::DoNotOptimize(read.source.source.text_extent);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }

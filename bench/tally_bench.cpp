@@ -59,9 +59,9 @@ std::string Selection() {
 void BM_TallyOfASelection(benchmark::State& state) {
     const std::string bytes = Selection();
     for (auto _ : state) {
-        tally::SourceResult read = tally::ReadTallySource(bytes);
-        tally::Tally t = tally::CountLabels(read.source.selection);
-        tally::TableOutput table = tally::BuildTallyTable(read.source, t);
+        tally::CountResult read = tally::CountTallySource(bytes);
+        const tally::Tally& t = read.source.tally;
+        tally::TableOutput table = tally::BuildTallyTable(read.source.source, t);
         std::string csv = text::EncodeLines(tally::TallyCsvLines(t));
         if (t.rows.size() != 40 || t.counted != 2000 || t.not_labels.size() != 500 || !table.error.empty()) {
             state.SkipWithError("the tally does not count exactly");
@@ -90,8 +90,8 @@ void BM_TallyOfAFloor(benchmark::State& state) {
     const int labels = static_cast<int>(state.range(0));
     const std::string bytes = bench::FloorFile(bench::Layout::Ordinary, labels, true);
     for (auto _ : state) {
-        tally::SourceResult read = tally::ReadTallySource(bytes);
-        tally::Tally t = tally::CountLabels(read.source.selection);
+        tally::CountResult read = tally::CountTallySource(bytes);
+        const tally::Tally& t = read.source.tally;
         if (t.counted != labels || t.numbers != (labels + 1) / 2 || t.not_labels.size() != static_cast<size_t>(labels / 50) ||
             t.rows.size() != 150) {
             state.SkipWithError("the tally does not count exactly");

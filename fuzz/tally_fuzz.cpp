@@ -1,5 +1,5 @@
 // Fuzzes the tally with arbitrary host files: reading the selection, counting (on the bytes as on
-// the characters), the table, the CSV.
+// the characters, and as the texts are read), the table, the CSV.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvik;
-    tally::SourceResult read = tally::ReadTallySource(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    tally::SourceResult read = tally::ReadTallySource(bytes);
     tally::Tally t = tally::CountLabels(read.source.selection);
     int64_t sum = 0;
     for (const tally::TallyRow& r : t.rows) sum += r.count;
@@ -28,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const exchange::TextRef& s : read.source.selection.refs) texts.push_back(read.source.selection.Text(s));
     tally::Tally by_characters = tally::CountLabels(texts);
     if (by_characters.rows != t.rows || by_characters.numbers != t.numbers || by_characters.not_labels != t.not_labels)
+        __builtin_trap();
+    // Counting each text as it is read counts as reading them all first.
+    tally::CountResult counted = tally::CountTallySource(bytes);
+    const tally::Tally& c = counted.source.tally;
+    if (counted.error != read.error || c.rows != t.rows || c.counted != t.counted || c.numbers != t.numbers ||
+        c.not_labels != t.not_labels || counted.source.source.text_extent.has_value() != read.source.text_extent.has_value())
         __builtin_trap();
     tally::TableOutput table = tally::BuildTallyTable(read.source, t);
     // No line of the table may break into two host commands, nor carry any control character.

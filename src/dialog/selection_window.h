@@ -53,7 +53,7 @@ protected:
     // Fills the window's table, its counts and its buttons from what ReadSelection made.
     virtual void ShowSelection() = 0;
 
-    // The host's file read by `read` (a ReadTallySourceFile) as the work's first part: its
+    // The host's file read by `read` (a CountTallySourceFile) as the work's first part: its
     // source, or the end of the program with the message of a file that could not be read.
     template <class Read>
     auto ReadHostFile(Work& work, Read read) {

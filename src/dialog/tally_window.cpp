@@ -34,10 +34,11 @@ std::u16string TallyWindow::NumbersText() const {
 }
 
 void TallyWindow::ReadSelection(Work& work) {
-    source_ = ReadHostFile(work, tally::ReadTallySourceFile);
-    tally_ = tally::CountLabels(source_.selection, work.Part(u"スリーブを数えています"));
-    // The tally holds what the window shows; the source keeps only what the table needs.
-    source_.selection.DropTexts();
+    // Each text counted as it is read: the tally holds what the window shows, the source only
+    // what the table needs.
+    tally::CountedSource read = ReadHostFile(work, tally::CountTallySourceFile);
+    source_ = std::move(read.source);
+    tally_ = std::move(read.tally);
 }
 
 void TallyWindow::ShowSelection() {

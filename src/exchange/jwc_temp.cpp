@@ -119,6 +119,7 @@ Selection Fresh(const Selection& settings) {
     Selection selection;
     selection.keep = settings.keep;
     selection.longest_line = settings.longest_line;
+    selection.taker = settings.taker;
     return selection;
 }
 
@@ -357,20 +358,24 @@ bool TakeText(std::string_view bytes, Selection& selection) {
     return true;
 }
 
+// Whether a text line fits the entries a selection keeps; a longer one is no host's.
+bool Fits(std::string_view bytes, const Selection& selection) {
+    return bytes.size() <= TextRef::kMaxSize && selection.bytes.size() + bytes.size() <= TextRef::kMaxBegin &&
+           selection.characters.size() + bytes.size() <= TextRef::kMaxBegin;
+}
+
 // A range selection of many texts makes these lines the most frequent of those read. A selection
 // takes every "ch " and "cv " text with its start point and direction, the second to fifth fields
 // before the quote, in the state in force.
 void ReadSelectedText(std::string_view bytes, Selection& selection, Scratch& scratch) {
     constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
-    if (bytes.size() > TextRef::kMaxSize || selection.bytes.size() + bytes.size() > TextRef::kMaxBegin ||
-        selection.characters.size() + bytes.size() > TextRef::kMaxBegin) {
+    if (!Fits(bytes, selection)) {
         scratch.text_too_long = true;
         return;
     }
     const bool boxes = selection.keep == Selection::Keep::Boxes;
     if (boxes) TakeState(selection, scratch);
     const bool vertical = bytes[1] == 'v';
-    if (!boxes && TakeText(bytes, selection)) return;
     HostTextLine host;
     if (boxes && ReadHostShape(bytes, host)) {
         selection.AddEncoded({host.x, host.y, host.dx, host.dy, vertical}, bytes.substr(host.quote + 1));
@@ -565,6 +570,8 @@ void ReadLines(text::LineReader& lines, JwcTempData& data, JwcTempEffects& effec
     while (std::optional<std::string_view> bytes = lines.Next()) {
         const std::string_view b = *bytes;
         if (kTexts && SelectedTextLine(b)) {
+            // The texts alone: most lines are taken here, without the general reading's set-up.
+            if (kHeaderAndTexts && Fits(b, *selection) && TakeText(b, *selection)) continue;
             ReadSelectedText(b, *selection, scratch);
             continue;
         }
@@ -592,7 +599,7 @@ std::u16string Selection::Text(const TextRef& t) const {
 void Selection::Reserve(uint64_t file_size) {
     // The host's text lines take some 30 bytes at the least, their texts less than half of them.
     constexpr uint64_t kLineBytes = 32;
-    if (file_size >= (uint64_t{1} << 32)) return;  // left to grow
+    if (file_size >= (uint64_t{1} << 32) || taker) return;  // left to grow, or nothing kept
     if (keep == Keep::Texts)
         refs.reserve(static_cast<size_t>(file_size / kLineBytes));
     else
@@ -642,6 +649,7 @@ JwcTempResult ParseJwcTemp(text::LineReader& lines, Selection* selection) {
         emptied.refs.clear();
         emptied.bytes.clear();
         emptied.longest_line = selection->longest_line;
+        emptied.taker = selection->taker;
         *selection = std::move(emptied);
     }
     std::optional<std::string_view> first = lines.Next();
@@ -710,20 +718,23 @@ HostSelectionResult FromReader(JwcTempResult header, Selection selection) {
 
 }  // namespace
 
-HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line, Selection::Keep keep) {
+HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line, Selection::Keep keep, TextTaker* taker) {
     text::LineReader lines(bytes);
     Selection selection;
     selection.longest_line = longest_line;
     selection.keep = keep;
+    selection.taker = taker;
     selection.Reserve(bytes.size());
     JwcTempResult header = ParseJwcTemp(lines, &selection);
     return FromReader(std::move(header), std::move(selection));
 }
 
-HostSelectionResult ReadHostSelectionFile(double longest_line, const text::Steps& steps, Selection::Keep keep) {
+HostSelectionResult ReadHostSelectionFile(double longest_line, const text::Steps& steps, Selection::Keep keep,
+                                          TextTaker* taker) {
     Selection selection;
     selection.longest_line = longest_line;
     selection.keep = keep;
+    selection.taker = taker;
     JwcTempResult header = ReadJwcTempFile(&selection, steps);
     return FromReader(std::move(header), std::move(selection));
 }

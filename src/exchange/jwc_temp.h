@@ -90,6 +90,18 @@ struct TextPlace {
     bool vertical = false;
 };
 
+// Takes each text of a selection that keeps the texts alone as it is read, in the host's order, in
+// place of the selection keeping it: its bytes as the host wrote them where they decode alone, else
+// its characters. The view holds only during the call.
+class TextTaker {
+public:
+    virtual void Take(std::string_view bytes) = 0;
+    virtual void Take(std::u16string_view characters) = 0;
+
+protected:
+    ~TextTaker() = default;
+};
+
 // What a range selection brings besides the header: every selected text with its box, the
 // straight lines and full circles, the text heights and the range. The texts stay as the host
 // wrote them until they are read: a selection of a million texts is decoded one text at a time
@@ -124,6 +136,9 @@ struct Selection {
     // Straight lines of other than a chain line type longer than this are left out as they come,
     // so that a floor's long lines (beams, walls) take no room: set before reading.
     double longest_line = std::numeric_limits<double>::infinity();
+    // Where set (with Keep::Texts), every text goes there and none is kept: the selection holds
+    // no texts, only the extent of their start points.
+    TextTaker* taker = nullptr;
 
     // The text into `out`, replacing what it held and reusing its storage.
     void Text(const TextRef& t, std::u16string& out) const;
@@ -139,16 +154,19 @@ struct Selection {
     // A text of at most SelectedText::kMaxSize units or bytes, in the state last set.
     void Add(double x, double y, std::u16string_view text) { Add(TextPlace{x, y}, text); }
     void Add(const TextPlace& at, std::u16string_view text) {
+        if (taker) return Hand(at, text);
         Take(at, {characters.size(), text.size(), false, at.vertical});
         characters += text;
     }
     void AddEncoded(const TextPlace& at, std::string_view text) {
+        if (taker) return Hand(at, text);
         Take(at, {bytes.size(), text.size(), true, at.vertical});
         bytes += text;
     }
     // A text without a start point where the selection keeps the texts alone: nothing to widen
     // the extent with.
     void AddEncodedText(std::string_view text, bool vertical) {
+        if (taker) return taker->Take(text);
         refs.push_back({bytes.size(), text.size(), true, vertical});
         bytes += text;
     }
@@ -167,6 +185,11 @@ struct Selection {
     void DropTexts();
 
 private:
+    template <class Text>
+    void Hand(const TextPlace& at, Text text) {
+        Widen(at.x, at.y);
+        taker->Take(text);
+    }
     void Take(const TextPlace& at, const TextRef& ref) {
         Widen(at.x, at.y);
         if (keep == Keep::Texts)
@@ -224,14 +247,17 @@ struct HostSelectionResult {
 };
 
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks), keeping
-// lines of other than a chain line type up to `longest_line` long, and what `keep` says.
+// lines of other than a chain line type up to `longest_line` long, and what `keep` says; the texts
+// go to `taker` where one is given.
 HostSelectionResult ReadHostSelection(std::string_view bytes, double longest_line = std::numeric_limits<double>::infinity(),
-                                      Selection::Keep keep = Selection::Keep::Boxes);
+                                      Selection::Keep keep = Selection::Keep::Boxes, TextTaker* taker = nullptr);
 
 // Reads "jwc_temp.txt" of the working folder in one pass, keeping lines of other than a chain line
-// type up to `longest_line` long, and what `keep` says; `steps` is told how much of it has been read.
+// type up to `longest_line` long, and what `keep` says, the texts going to `taker` where one is
+// given; `steps` is told how much of it has been read.
 HostSelectionResult ReadHostSelectionFile(double longest_line = std::numeric_limits<double>::infinity(),
-                                          const text::Steps& steps = {}, Selection::Keep keep = Selection::Keep::Boxes);
+                                          const text::Steps& steps = {}, Selection::Keep keep = Selection::Keep::Boxes,
+                                          TextTaker* taker = nullptr);
 
 // The message for a line that something drawn into the host needs and the host did not write:
 // "｢JWC_TEMP.TXT｣に" + what + "がないので、作図できません。".

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,5 +39,24 @@ Tally CountLabels(std::span<const std::u16string> texts);
 // The same for every text of a selection, read from its bytes where they allow it, else decoded
 // in turn into one buffer; `steps` is told how far the count has come.
 Tally CountLabels(const exchange::Selection& selection, const text::Steps& steps = {});
+
+// The same count taking the texts as a selection's reading hands them over (Selection::taker), in
+// the host's order: no label is kept, only the texts that are no label.
+class LabelCounter final : public exchange::TextTaker {
+public:
+    LabelCounter();
+    ~LabelCounter();
+    LabelCounter(const LabelCounter&) = delete;
+    LabelCounter& operator=(const LabelCounter&) = delete;
+
+    void Take(std::string_view bytes) override;
+    void Take(std::u16string_view characters) override;
+    // The tally of every text taken; the counter starts again empty.
+    Tally Finish();
+
+private:
+    class Groups;
+    std::unique_ptr<Groups> groups_;
+};
 
 }  // namespace brenvik::tally

@@ -1,4 +1,5 @@
-// The tally's view of the interchange reader's selection: the texts, and where they stand.
+// The tally's view of the interchange reader's selection: the texts and where they stand, or the
+// texts counted as they are read.
 #include "tally/tally_source.h"
 
 #include <utility>
@@ -19,6 +20,16 @@ SourceResult FromSelection(exchange::HostSelectionResult read) {
     return result;
 }
 
+CountResult Counted(exchange::HostSelectionResult read, LabelCounter& counter) {
+    CountResult result;
+    SourceResult source = FromSelection(std::move(read));
+    result.error = source.error;
+    if (result.error != exchange::JwcTempError::None) return result;
+    result.source = {std::move(source.source), counter.Finish()};
+    result.source.source.selection.taker = nullptr;  // the counter is done
+    return result;
+}
+
 }  // namespace
 
 // The tally needs the texts alone, and their start points only without a range.
@@ -28,8 +39,14 @@ SourceResult ReadTallySource(std::string_view bytes) {
     return FromSelection(exchange::ReadHostSelection(bytes, std::numeric_limits<double>::infinity(), kKeep));
 }
 
-SourceResult ReadTallySourceFile(const text::Steps& steps) {
-    return FromSelection(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep));
+CountResult CountTallySource(std::string_view bytes) {
+    LabelCounter counter;
+    return Counted(exchange::ReadHostSelection(bytes, std::numeric_limits<double>::infinity(), kKeep, &counter), counter);
+}
+
+CountResult CountTallySourceFile(const text::Steps& steps) {
+    LabelCounter counter;
+    return Counted(exchange::ReadHostSelectionFile(std::numeric_limits<double>::infinity(), steps, kKeep, &counter), counter);
 }
 
 }  // namespace brenvik::tally

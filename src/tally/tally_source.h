@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "exchange/jwc_temp.h"
+#include "tally/tally.h"
 
 namespace brenvik::tally {
 
@@ -25,7 +26,20 @@ struct SourceResult {
 // Reads the interchange file's bytes held in memory (tests, the fuzzers, the benchmarks).
 SourceResult ReadTallySource(std::string_view bytes);
 
-// Reads "jwc_temp.txt" of the working folder in one pass; `steps` is told how much of it has been read.
-SourceResult ReadTallySourceFile(const text::Steps& steps = {});
+// The source with its texts counted as they were read (CountLabels' tally); the selection keeps none.
+struct CountedSource {
+    TallySource source;
+    Tally tally;
+};
+
+struct CountResult {
+    exchange::JwcTempError error = exchange::JwcTempError::None;
+    CountedSource source;  // empty unless the file was read to its end
+};
+
+// Reads and counts in one pass the interchange file's bytes held in memory, or "jwc_temp.txt" of
+// the working folder; `steps` is told how much of it has been read.
+CountResult CountTallySource(std::string_view bytes);
+CountResult CountTallySourceFile(const text::Steps& steps = {});
 
 }  // namespace brenvik::tally

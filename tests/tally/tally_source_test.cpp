@@ -122,5 +122,54 @@ TEST(TallySource, AHundredThousandSelectedTextsAreAllTakenCountedAndDrawn) {
     EXPECT_EQ(table.lines.size(), 1u + 1 + 4 + 5 + 4 + 4 + 2 + 1);
 }
 
+
+// Counting each text as it is read gives what reading every text and counting them afterwards
+// gives: the same rows, counts and texts that are no label in their order, the same extent, range
+// and heights, the same error. The texts come before and after the range, with lead bytes before
+// the quote, full-width digits, notes again and again, labels longer than most, and more distinct
+// labels than a few.
+TEST(TallySource, CountingAsItReadsCountsAsReadingFirst) {
+    const std::u16string head = u"hq\r\nhs 100 100\r\nhcw 2 2.5 3\r\nhcd 0 0 0.5\r\nhch 3 4 5\r\n";
+    std::u16string many;
+    for (int i = 0; i < 600; ++i) {
+        many += u"ch 1 2 3 0 \"φ" + std::u16string(1, static_cast<char16_t>(u'1' + i % 9)) + u"00x" +
+                std::u16string(1, static_cast<char16_t>(u'1' + i / 9 % 9)) + u"45(" + (i % 2 ? u"R" : u"汚") +
+                u")FL+2500芯(-600)\r\n" + (i % 3 ? u"ch 1 2 3 0 \"X1通り\r\n" : u"cv 5 6 0 3 \"S-" + std::u16string(1, u'1') + u"\r\n");
+    }
+    const std::u16string texts = u"ch 10 20 4785 0 \"φ100x245(R)FL+2500芯(-600)\r\n"
+                                 u"cv -30 40 0 4785 \"φ１００x２４５(汚)FL+2500芯(-600)\r\n"
+                                 u"ch 1 2 3 あ\"φ100x245(R)FL+2500芯(-600)\r\nch 1 2 ｱ 0 \"S-5\r\n"
+                                 u"ch 1 2 3 0 \"φ100x245(配管用炭素鋼鋼管の長い名前)FL+2500芯(-600)\r\n"
+                                 u"ch 1 2 3 0 \"a note\r\nch 1 2 3 0 \"a note\r\nch 1 2 3 0 \"S-3\r\nch 1 2 3 0 \"Ｓ－４\r\n"
+                                 u"ch 1 2 3 0 \"\r\nch 1 2 3 0 no quote\r\n";
+    const std::u16string range = u"hn 0 0 100 100\r\n";
+    for (const std::u16string& file : {head + texts, head + texts + range + texts + many, head + range + many + texts,
+                                       head + u"#\r\nlg2\r\n" + texts + u"ci 0 0 5\r\n 0 0 1 1\r\n" + range + texts,
+                                       u"hq\r\n" + texts + std::u16string(text::kMaxLineBytes, u'x') + u"\r\n", std::u16string(u"no host\r\n")}) {
+        SCOPED_TRACE(text::ToCp932(file.substr(0, 80)));
+        std::string bytes = text::ToCp932(file);
+        SourceResult read = ReadTallySource(bytes);
+        CountResult counted = CountTallySource(bytes);
+        ASSERT_EQ(counted.error, read.error);
+        const Tally t = CountLabels(read.source.selection), &c = counted.source.tally;
+        EXPECT_EQ(c.rows, t.rows);
+        EXPECT_EQ(c.counted, t.counted);
+        EXPECT_EQ(c.numbers, t.numbers);
+        EXPECT_EQ(c.not_labels, t.not_labels);
+        const TallySource& s = counted.source.source;
+        EXPECT_EQ(s.selection.TextCount(), 0u);
+        EXPECT_EQ(s.text_extent.has_value(), read.source.text_extent.has_value());
+        if (s.text_extent && read.source.text_extent) {
+            EXPECT_EQ(s.text_extent->left, read.source.text_extent->left);
+            EXPECT_EQ(s.text_extent->top, read.source.text_extent->top);
+        }
+        EXPECT_EQ(s.selection.range.has_value(), read.source.selection.range.has_value());
+        EXPECT_EQ(s.selection.heights, read.source.selection.heights);
+        if (read.error == exchange::JwcTempError::None && !t.rows.empty()) {
+            EXPECT_EQ(BuildTallyTable(s, c).lines, BuildTallyTable(read.source, t).lines);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brenvik::tally
