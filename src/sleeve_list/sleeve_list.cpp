@@ -380,14 +380,17 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
 
 void NumberNewLabels(SleeveList& list, std::optional<int64_t> first) {
     int64_t next = first ? *first : list.numbers.empty() ? 1 : list.numbers.back() + 1;
-    std::vector<Sleeve*> fresh;
-    for (Sleeve& s : list.rows) {
-        if (s.number_drawn) continue;
-        fresh.push_back(&s);
-        s.place = Sleeve::kNoPlace;
+    {
+        // Let go of before the neighbours are looked for, which holds the most.
+        std::vector<Sleeve*> fresh;
+        for (Sleeve& s : list.rows) {
+            if (s.number_drawn) continue;
+            fresh.push_back(&s);
+            s.place = Sleeve::kNoPlace;
+        }
+        std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
+        for (Sleeve* s : fresh) s->number = next++;
     }
-    std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
-    for (Sleeve* s : fresh) s->number = next++;
     OrderAndCheck(list);
 }
 
