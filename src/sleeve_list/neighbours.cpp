@@ -183,17 +183,13 @@ inline double Distance(const double (&at)[Dims], const Node<Dims>& node) {
     return std::sqrt(squared);
 }
 
-// Packed to 36 bytes: a floor's million sleeves stand here while the rows stand too.
-#pragma pack(push, 4)
 struct SleeveItem {
     double at[3];  // x, y, centre height
     double diameter;
     uint32_t index;
 };
-#pragma pack(pop)
-static_assert(sizeof(SleeveItem) == 36);
 struct SleeveOf {
-    static constexpr bool kSplitItems = true;  // 36 bytes, a key 32
+    static constexpr bool kSplitItems = true;  // 40 bytes, a key 32
     static double Low(const SleeveItem& s, size_t d) { return s.at[d]; }
     static double High(const SleeveItem& s, size_t d) { return s.at[d]; }
     static double Centre(const SleeveItem& s, size_t d) { return s.at[d]; }
