@@ -220,10 +220,11 @@ void HeldBoxes::Add(const exchange::TextBox& b) {
         if (odd_.size() >= std::numeric_limits<uint32_t>::max() / kOdd - 1) throw std::length_error("boxes");
         form = kOdd * static_cast<uint32_t>(odd_.size() + 1);
         odd_.push_back(b);
-    } else if (b.vertical) {
-        form |= kVertical;
+        boxes_.push_back({b.x, b.y, {}, {}, form});
+        return;
     }
-    boxes_.push_back({b.x, b.y, b.length, b.height, form});
+    if (b.vertical) form |= kVertical;
+    boxes_.push_back({b.x, b.y, Measure::Of(b.length, measures_), Measure::Of(b.height, measures_), form});
 }
 
 exchange::TextBox HeldBoxes::Box(size_t i) const {
@@ -231,14 +232,20 @@ exchange::TextBox HeldBoxes::Box(size_t i) const {
     if (h.form >= kOdd) return odd_[h.form / kOdd - 1];
     const bool vertical = (h.form & kVertical) != 0;
     const double* along = kAlong[h.form & 3];
+    const double height = h.height.Value(measures_);
     return {.x = h.x,
             .y = h.y,
             .ux = along[0],
             .uy = along[1],
-            .length = h.length,
-            .height = h.height,
-            .across = vertical ? -h.height / 2 : 0,
+            .length = h.length.Value(measures_),
+            .height = height,
+            .across = vertical ? -height / 2 : 0,
             .vertical = vertical};
+}
+
+double HeldBoxes::Height(size_t i) const {
+    const Held& h = boxes_[i];
+    return h.form >= kOdd ? odd_[h.form / kOdd - 1].height : h.height.Value(measures_);
 }
 
 void LabelBoxes::MakeIndex() {

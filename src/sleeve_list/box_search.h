@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/drawn.h"
+#include "sleeve_list/measure.h"
 #include "sleeve_list/neighbours.h"
 
 namespace brenvik::sleeve_list {
@@ -17,8 +18,9 @@ namespace brenvik::sleeve_list {
 // The boxes that stand about an area, found once for the searches of several places in it.
 using Around = std::vector<PlanBoxIndex::Entry>;
 
-// Text boxes in 40 bytes each, not 64: a text along x or y, as most are, needs no more than its
-// start, length and height, its direction and script; any other is held in full beside them.
+// Text boxes in 28 bytes each, not 64: a text along x or y, as most are, needs no more than its
+// start, length and height (as measures), its direction and script; any other is held in full
+// beside them.
 class HeldBoxes {
 public:
     void Reserve(size_t count) { boxes_.reserve(count); }
@@ -26,17 +28,22 @@ public:
     size_t Size() const { return boxes_.size(); }
     exchange::TextBox Box(size_t i) const;
     exchange::PlanPoint Start(size_t i) const { return {boxes_[i].x, boxes_[i].y}; }
-    double Height(size_t i) const { return boxes_[i].height; }
+    double Height(size_t i) const;
 
 private:
+#pragma pack(push, 4)
     struct Held {
-        double x, y, length, height;
+        double x, y;
+        Measure length, height;
         uint32_t form;  // kOdd and its place among odd_, or else its direction (kAlong) and kVertical
     };
+#pragma pack(pop)
+    static_assert(sizeof(Held) == 28);
     static constexpr uint32_t kVertical = 4, kOdd = 8;
     static constexpr double kAlong[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // ux, uy
     std::vector<Held> boxes_;
     std::vector<exchange::TextBox> odd_;
+    std::vector<double> measures_;  // the lengths and heights a float does not hold
 };
 
 // The labels' boxes, each with its reach: how far a number may stand from it and be its own.

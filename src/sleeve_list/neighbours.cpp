@@ -24,9 +24,10 @@ template <size_t Dims>
 struct Node {
     double low[Dims], high[Dims];  // around every item below it
     double widest = 0;             // the widest sleeve below it
-    size_t lowest = 0;             // the first of its items in the caller's order
-    size_t begin = 0, end = 0;     // its items
-    size_t first_child = 0;        // the second follows it; 0 for a leaf
+    // In 32 bits, as a floor's million sleeves make some hundred thousand nodes.
+    uint32_t lowest = 0;           // the first of its items in the caller's order
+    uint32_t begin = 0, end = 0;   // its items
+    uint32_t first_child = 0;      // the second follows it; 0 for a leaf
 };
 
 // Puts the key of the middle's place by its centre on `side` there, the lower ones before it: the
@@ -101,9 +102,10 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
         else
             return keys[i].centre[d];
     };
+    if (items.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("items");
     nodes.reserve(4 * (items.size() / LeafItems + 1));
     nodes.push_back({});
-    nodes[0].end = items.size();
+    nodes[0].end = static_cast<uint32_t>(items.size());
     for (size_t k = 0; k < nodes.size(); ++k) {
         const size_t begin = nodes[k].begin, end = nodes[k].end;
         if (end - begin <= LeafItems) continue;
@@ -127,13 +129,13 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
             SplitAt<SplitDims, 0, KeyOf>(side, keys.begin() + static_cast<std::ptrdiff_t>(begin),
                                          keys.begin() + static_cast<std::ptrdiff_t>(middle),
                                          keys.begin() + static_cast<std::ptrdiff_t>(end));
-        nodes[k].first_child = nodes.size();
+        nodes[k].first_child = static_cast<uint32_t>(nodes.size());
         Node<Dims> half;
-        half.begin = begin;
-        half.end = middle;
+        half.begin = static_cast<uint32_t>(begin);
+        half.end = static_cast<uint32_t>(middle);
         nodes.push_back(half);
-        half.begin = middle;
-        half.end = end;
+        half.begin = static_cast<uint32_t>(middle);
+        half.end = static_cast<uint32_t>(end);
         nodes.push_back(half);
     }
     if constexpr (!Of::kSplitItems) {
@@ -145,7 +147,7 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
         Node<Dims>& node = nodes[k];
         for (size_t d = 0; d < Dims; ++d) node.low[d] = kInfinity, node.high[d] = -kInfinity;
         node.widest = 0;
-        node.lowest = std::numeric_limits<size_t>::max();
+        node.lowest = std::numeric_limits<uint32_t>::max();
         if (node.first_child == 0) {
             for (size_t i = node.begin; i < node.end; ++i) {
                 const Item& item = items[i];
@@ -154,7 +156,7 @@ std::vector<Node<Dims>> BuildTree(std::vector<Item>& items, const Of& of = Of{})
                     node.high[d] = std::max(node.high[d], of.High(item, d));
                 }
                 node.widest = std::max(node.widest, of.Widest(item));
-                node.lowest = std::min(node.lowest, of.Index(item));
+                node.lowest = std::min(node.lowest, static_cast<uint32_t>(of.Index(item)));
             }
             continue;
         }

@@ -29,10 +29,6 @@ bool Digits(std::u16string_view s) {
 // Digits, optionally after one leading minus, as the dialog writes the centre height and depth.
 bool WholeNumber(std::u16string_view s) { return Digits(s.substr(!s.empty() && s[0] == u'-' ? 1 : 0)); }
 
-// A measure's place among those a float does not hold is kept as a float that is not a number: all
-// its exponent bits set and some of the others, the positive ones first, then the negative.
-constexpr uint32_t kNotANumber = 0x7F800000, kSign = 0x80000000, kPlaces = 0x7FFFFF;
-
 bool Within(double v) { return std::abs(v) <= kLargestValue; }  // false for NaN and the infinities
 
 // Each distinct text once, in the order first met: a row holds its place.
@@ -230,20 +226,8 @@ double SleeveList::Required(const Sleeve& row) const {
     return row.HasNeighbour() ? RequiredSpacing(SpacingDiameter(row), SpacingDiameter(rows[row.neighbour])) : 0;
 }
 
-Measure SleeveList::Keep(double value) {
-    const auto near = static_cast<float>(value);
-    if (static_cast<double>(near) == value) return {std::bit_cast<uint32_t>(near)};  // the sign of 0 kept too
-    const size_t at = measures.size();
-    if (at >= 2 * static_cast<size_t>(kPlaces)) throw std::length_error("measures");
-    measures.push_back(value);
-    const auto place = static_cast<uint32_t>(at % kPlaces) + 1;
-    return {kNotANumber | (at < kPlaces ? 0 : kSign) | place};
-}
-
-double SleeveList::Value(Measure m) const {
-    if ((m.bits & kNotANumber) != kNotANumber) return std::bit_cast<float>(m.bits);
-    return measures[(m.bits & kPlaces) - 1 + ((m.bits & kSign) ? kPlaces : 0)];
-}
+Measure SleeveList::Keep(double value) { return Measure::Of(value, measures); }
+double SleeveList::Value(Measure m) const { return m.Value(measures); }
 
 double SleeveList::X(const Sleeve& row) const { return boxes->Start(row.label).x; }
 double SleeveList::Y(const Sleeve& row) const { return boxes->Start(row.label).y; }
@@ -380,14 +364,17 @@ SleeveList ReadSleeveList(const exchange::Selection& selection, const text::Step
 
 void NumberNewLabels(SleeveList& list, std::optional<int64_t> first) {
     int64_t next = first ? *first : list.numbers.empty() ? 1 : list.numbers.back() + 1;
-    std::vector<Sleeve*> fresh;
-    for (Sleeve& s : list.rows) {
-        if (s.number_drawn) continue;
-        fresh.push_back(&s);
-        s.place = Sleeve::kNoPlace;
+    {
+        // Let go of before the neighbours are looked for, which holds the most.
+        std::vector<Sleeve*> fresh;
+        for (Sleeve& s : list.rows) {
+            if (s.number_drawn) continue;
+            fresh.push_back(&s);
+            s.place = Sleeve::kNoPlace;
+        }
+        std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
+        for (Sleeve* s : fresh) s->number = next++;
     }
-    std::sort(fresh.begin(), fresh.end(), [](const Sleeve* a, const Sleeve* b) { return a->reading < b->reading; });
-    for (Sleeve* s : fresh) s->number = next++;
     OrderAndCheck(list);
 }
 

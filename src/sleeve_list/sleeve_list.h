@@ -15,6 +15,7 @@
 #include "exchange/jwc_temp.h"
 #include "sleeve/drawn_label.h"
 #include "sleeve_list/drawn_sleeves.h"
+#include "sleeve_list/measure.h"
 #include "text/steps.h"
 
 namespace brenvik::sleeve_list {
@@ -42,13 +43,6 @@ struct GridMark {
 };
 #pragma pack(pop)
 static_assert(sizeof(GridMark) == 12);
-
-// A label's pipe length, centre height or depth in 32 bits: the value itself where a float holds
-// it exactly, as whole millimetres below 2²⁴ do, or else its place in SleeveList::measures (a float
-// that is not a number, which no value read is).
-struct Measure {
-    uint32_t bits = 0;
-};
 
 // A listed label. A floor may hold a million of them: the texts that many labels share (the
 // diameter, the pipe type) stand once in the list, each row holding their place there, its start

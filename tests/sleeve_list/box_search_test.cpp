@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 #include <cmath>
 #include <random>
 
@@ -133,6 +135,32 @@ TEST(BoxSearch, TheTextsNearAPlaceAreThoseGivenAndAddedUntilForgotten) {
         }
         clear.Forget();
         all = given;
+    }
+}
+
+// A box comes back as it was added, to the bit: lengths and heights a float holds and those it
+// does not (held beside), an empty text, one not a number, vertical and turned ones.
+TEST(BoxSearch, HeldBoxesGiveBackEveryBoxAsAdded) {
+    const TextBox boxes[] = {
+        TextBox::Of(7051.1614, 0, 4785, 0, 250, false),     // length and height floats hold
+        TextBox::Of(0.1, -0.3, 4785.3, 0, 2.7, false),     // neither
+        TextBox::Of(1e300, 5, 0, -1e300, 1e-300, true),    // vertical, down, out of a float's range
+        TextBox::Of(-0.0, 0, 0, 0, -0.0, false),           // empty, signed zeros
+        TextBox::Of(10, 20, 300, 400, NAN, true),          // turned, no height
+        TextBox::Of(10, 20, -300, 0, INFINITY, false),     // backwards
+    };
+    HeldBoxes held;
+    for (const TextBox& b : boxes) held.Add(b);
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    ASSERT_EQ(held.Size(), std::size(boxes));
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        const TextBox& a = boxes[i];
+        const TextBox b = held.Box(i);
+        for (auto [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.ux, b.ux}, {a.uy, b.uy}, {a.length, b.length},
+                            {a.height, b.height}, {a.across, b.across}})
+            EXPECT_EQ(bits(x), bits(y)) << i;
+        EXPECT_EQ(a.vertical, b.vertical) << i;
+        EXPECT_EQ(bits(held.Height(i)), bits(a.height)) << i;
     }
 }
 
