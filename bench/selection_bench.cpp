@@ -65,6 +65,19 @@ const std::string& TextHeavySelection() {
 
 constexpr size_t kTexts = 9;  // of every ten lines
 
+// The selection's file opened for a floor's pass; nothing, and the benchmark skipped, where it
+// cannot be.
+std::optional<text::File> OpenSelection(benchmark::State& state) {
+    std::optional<text::File> f = text::File::Open("jwc_temp.txt");
+    if (!f) state.SkipWithError("jwc_temp.txt cannot be opened");
+    return f;
+}
+
+// A "ch " or "cv " line with room for more than its key.
+bool TextLine(std::string_view line) {
+    return line.size() >= 4 && line[0] == 'c' && (line[1] == 'h' || line[1] == 'v') && line[2] == ' ';
+}
+
 void BM_FloorReadAndFindLineEnds(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) benchmark::DoNotOptimize(bench::ReadAndFindLineEnds());
@@ -78,17 +91,13 @@ BENCHMARK(BM_FloorReadAndFindLineEnds)->Unit(benchmark::kMillisecond);
 void BM_FloorReadTextPlaces(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
-        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
-        if (!f) {
-            state.SkipWithError("jwc_temp.txt cannot be opened");
-            return;
-        }
+        std::optional<text::File> f = OpenSelection(state);
+        if (!f) return;
         text::LineReader lines(std::move(*f));
         double sum = 0;
         size_t texts = 0;
         while (std::optional<std::string_view> line = lines.Next()) {
-            if (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' ')
-                continue;
+            if (!TextLine(*line)) continue;
             const char* p = line->data() + 3;
             const char* const end = line->data() + line->size();
             for (int k = 0; k < 4 && p != nullptr && p < end; ++k) {
@@ -111,18 +120,14 @@ BENCHMARK(BM_FloorReadTextPlaces)->Unit(benchmark::kMillisecond);
 void BM_FloorReadAndKeepTextPlaces(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
-        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
-        if (!f) {
-            state.SkipWithError("jwc_temp.txt cannot be opened");
-            return;
-        }
+        std::optional<text::File> f = OpenSelection(state);
+        if (!f) return;
         exchange::Selection kept;
         kept.Reserve(f->Size());
         text::LineReader lines(std::move(*f));
         while (std::optional<std::string_view> line = lines.Next()) {
             const bool entity = !line->empty() && (*line)[0] == ' ';
-            if (!entity && (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' '))
-                continue;
+            if (!entity && !TextLine(*line)) continue;
             const char* p = line->data() + (entity ? 1 : 3);
             const char* const end = line->data() + line->size();
             double v[4] = {};
@@ -152,18 +157,14 @@ BENCHMARK(BM_FloorReadAndKeepTextPlaces)->Unit(benchmark::kMillisecond);
 void BM_FloorReadAndKeepTexts(benchmark::State& state) {
     bench::HostFile file("selection", TextHeavySelection());
     for (auto _ : state) {
-        std::optional<text::File> f = text::File::Open("jwc_temp.txt");
-        if (!f) {
-            state.SkipWithError("jwc_temp.txt cannot be opened");
-            return;
-        }
+        std::optional<text::File> f = OpenSelection(state);
+        if (!f) return;
         exchange::Selection kept;
         kept.keep = exchange::Selection::Keep::Texts;
         kept.Reserve(f->Size());
         text::LineReader lines(std::move(*f));
         while (std::optional<std::string_view> line = lines.Next()) {
-            if (line->size() < 4 || (*line)[0] != 'c' || ((*line)[1] != 'h' && (*line)[1] != 'v') || (*line)[2] != ' ')
-                continue;
+            if (!TextLine(*line)) continue;
             const size_t quote = line->find('"', 3);
             if (quote != std::string_view::npos) kept.AddEncodedText(line->substr(quote + 1), (*line)[1] == 'v');
         }
