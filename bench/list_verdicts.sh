@@ -2,9 +2,9 @@
 # The sleeve list's CSV on generated floors, byte for byte against brenvik-script built from an
 # earlier commit (by default a53ea0b, whose neighbour search went through a grid over the start
 # points): every row's number, neighbour, distance, spacing and verdict must stay as they were;
-# cells the later program adds after them are not compared.
+# cells the current build adds after them are not compared.
 #   bench/list_verdicts.sh [COMMIT]
-# The earlier program is built in a temporary git worktree under /tmp, removed at the end.
+# Brenvik at COMMIT is built in a temporary git worktree under /tmp, removed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRENVIK_BUILD_ROOT:-$root/build}/native
@@ -24,7 +24,7 @@ cmake --build "$build" -j 4 --target brenvik-script floor_file >/dev/null
 printf 'click ListSave\nclick ListClose\n' >"$work/save.script"
 failed=0
 # LAYOUT LABELS numbered|unnumbered SEED: the ordinary floor as it comes, and the other layouts
-# at sizes that the earlier program still lists in seconds.
+# at sizes that Brenvik at a53ea0b still lists in seconds.
 while read -r layout labels numbered seed; do
   for side in before after; do
     dir=$work/$side
@@ -36,7 +36,7 @@ while read -r layout labels numbered seed; do
     "$program" --list --dir "$dir" "$work/save.script" >"$dir/transcript.jsonl"
   done
   csv=floor_スリーブ一覧.csv
-  # Cells added after the earlier program's last one are left out: the comparison is of its own
+  # Cells added after the last one of the build at COMMIT are left out: the comparison is of its own
   # (the generated floors hold no comma inside a cell).
   fields=$(head -1 "$work/before/$csv" | tr -cd , | wc -c)
   LC_ALL=C awk -F, -v OFS=, -v n=$((fields + 1)) '{ sub(/\r$/, ""); $0 = $0; NF = n; print $0 "\r" }' \
